@@ -1,0 +1,81 @@
+#include "base/environment.h"
+
+#include "base/files.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace lt {
+namespace {
+
+namespace fs = std::filesystem;
+
+Environment* current = nullptr;
+
+Environment& environment() {
+    assert(current && "no Environment exists");
+    return *current;
+}
+
+const fs::path& writableFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+    return folder;
+}
+
+} // namespace
+
+Environment::Environment(Folders given)
+    : folders(std::move(given)), preferences(writableFolder(folders.data) / "preferences.db") {
+    assert(!current && "only one Environment may exist at a time");
+    current = this;
+}
+
+Environment::~Environment() {
+    current = nullptr;
+}
+
+Preferences& preferences() {
+    return environment().preferences;
+}
+
+Tasks& tasks() {
+    return environment().tasks;
+}
+
+const fs::path& dataFolder() {
+    return environment().folders.data;
+}
+
+fs::path assetPath(std::string_view name) {
+    return environment().folders.assets / name;
+}
+
+std::string readAsset(std::string_view name) {
+    auto content = readFile(assetPath(name));
+    if (!content)
+        throw std::runtime_error("missing asset " + assetPath(name).string());
+    return std::move(*content);
+}
+
+fs::path defaultAssetFolder() {
+    const fs::path beside = programFolder() / "assets";
+    const fs::path installed = programFolder().parent_path() / "share" / "lettertrail";
+    return !fs::exists(beside) && fs::exists(installed) ? installed : beside;
+}
+
+fs::path defaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / "lettertrail";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local" / "share" / "lettertrail";
+}
+
+} // namespace lt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lt {
+
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Replaces the file, readable by its owner alone, so that a crash at any moment leaves the old or the new content.
+/// A failure is logged, leaves the old file and answers false.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a damaged file to the first free name of "NAME.damaged", "NAME.damaged.1" and so on.
+bool moveAside(const std::filesystem::path& file);
+
+/// The folder of the running program.
+std::filesystem::path programFolder();
+
+} // namespace lt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace SQLite {
+class Database;
+}
+
+namespace lt {
+
+/// The key-value store of integers and texts. Changes are in memory until `flush`, or until the store ends.
+class Preferences {
+public:
+    /// Moves a damaged file aside and starts empty. Throws when the file cannot be opened or written.
+    explicit Preferences(const std::filesystem::path& file);
+    ~Preferences();
+
+    bool has(const std::string& key) const;
+    /// 0 when the key is absent or holds a text.
+    int getInt(const std::string& key) const;
+    /// Empty when the key is absent or holds an integer.
+    std::string getString(const std::string& key) const;
+    void setInt(const std::string& key, int value);
+    void setString(const std::string& key, std::string value);
+    void remove(const std::string& key);
+
+    /// Stores every change in one durable transaction. A failure is logged, and the next flush tries again.
+    bool flush();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void open(const std::filesystem::path& file);
+    void set(const std::string& key, Value value);
+    void store(const std::string& key);
+
+    std::unique_ptr<SQLite::Database> _database;
+    std::map<std::string, Value> _values;
+    std::set<std::string> _changed;
+};
+
+} // namespace lt

@@ -1,0 +1,65 @@
+#include "base/files.h"
+#include "support/test_environment.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+
+namespace lt {
+namespace {
+
+TEST(Preferences, KeepsWhatWasFlushed) {
+    const TempFolder folder;
+    Preferences store(folder.path() / "p.db");
+    store.setInt("number", 7);
+    store.setString("text", "7");
+    store.setInt("gone", 1);
+    store.flush();
+    store.remove("gone");
+    store.flush();
+    store.setInt("pending", 1);
+
+    const Preferences stored(folder.path() / "p.db");
+    EXPECT_EQ(stored.getInt("number"), 7);
+    EXPECT_EQ(stored.getString("text"), "7");
+    EXPECT_EQ(stored.getInt("text"), 0);
+    EXPECT_FALSE(stored.has("gone"));
+    EXPECT_FALSE(stored.has("pending"));
+}
+
+TEST(Preferences, AFailedFlushIsTriedAgainWithTheNext) {
+    const TestEnvironment environment;
+    const auto file = dataFolder() / "preferences.db";
+    SQLite::Database rival(file.string(), SQLite::OPEN_READWRITE);
+    rival.exec("BEGIN EXCLUSIVE");
+    preferences().setInt("first", 1);
+    EXPECT_FALSE(preferences().flush());
+    EXPECT_THAT(environment.log, testing::HasSubstr("cannot store the preferences"));
+
+    rival.exec("ROLLBACK");
+    preferences().setInt("second", 2);
+    EXPECT_TRUE(preferences().flush());
+    EXPECT_EQ(Preferences(file).getInt("first"), 1);
+}
+
+TEST(Preferences, DamagedFilesAreMovedAsideAndNeverOverwritten) {
+    const TempFolder folder;
+    const auto file = folder.path() / "p.db";
+    for (const char* damage : {"first damage", "second damage"}) {
+        writeFileAtomically(file, damage);
+        Preferences(file).setInt("works", 1);
+    }
+    EXPECT_EQ(readFile(folder.path() / "p.db.damaged"), "first damage");
+    EXPECT_EQ(readFile(folder.path() / "p.db.damaged.1"), "second damage");
+    EXPECT_EQ(Preferences(file).getInt("works"), 1);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+    const TempFolder folder;
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "a", "old"));
+    std::filesystem::create_directory(folder.path() / "a.tmp");
+    EXPECT_FALSE(writeFileAtomically(folder.path() / "a", "new"));
+    EXPECT_EQ(readFile(folder.path() / "a"), "old");
+}
+
+} // namespace
+} // namespace lt
