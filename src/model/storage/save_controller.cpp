@@ -1,0 +1,117 @@
+#include "model/storage/save_controller.h"
+
+#include "model/config/core_config_controller.h"
+#include "model/core_controller.h"
+#include "model/game/validation.h"
+#include "model/storage/stored_record.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace lt {
+namespace {
+
+bool isEverSaved(GameType type) {
+    return type != GameType::online && type != GameType::tutorial;
+}
+
+std::optional<Game> readState(const std::string& text) {
+    std::optional<Game> game = fromJson<Game>(text);
+    return game && isValid(*game) && isEverSaved(game->gameSettings.gametype) ? game : std::nullopt;
+}
+
+/// A damaged older state costs the undo but not the game. Behind a damaged newest state nothing is trusted: the
+/// one before it may belong to an earlier game.
+void dropDamagedStates(const std::string& slotname) {
+    SaveController::Slot slot = SaveController::LoadSlot(slotname);
+    std::vector<std::string>& states = slot.recordslist;
+    const auto damaged =
+        std::find_if(states.rbegin(), states.rend(), [](const auto& text) { return !readState(text); });
+    if (damaged == states.rend())
+        return;
+    keepDamagedAside(slotname);
+    states.erase(states.begin(), damaged.base());
+    SaveController::SaveSlot(slotname, slot);
+}
+
+} // namespace
+
+std::string SaveController::gamename() const {
+    return fmt::format("savestates_{}_{}_{}", SlotSelected, gameTypeName(coreController.chosenSettings.gametype),
+                       CoreConfigController::SystemLanguageForTypeGame());
+}
+
+void SaveController::GameStateAddSave(int maxload) const {
+    if (isEverSaved(coreController.chosenSettings.gametype))
+        AddRecordToSlot(gamename(), toJson(coreController.game), maxload);
+}
+
+bool SaveController::GameTryLoadState() {
+    dropDamagedStates(gamename());
+    std::optional<Game> newest = readState(GetLastRecordFromSlot(gamename()));
+    if (newest)
+        coreController.game = std::move(*newest);
+    else
+        SlotErase(gamename());
+    return newest.has_value();
+}
+
+SaveController::Slot SaveController::GameTryLoadSlot() const {
+    return LoadSlot(gamename());
+}
+
+void SaveController::GameStateBack() {
+    dropDamagedStates(gamename());
+    if (std::optional<Game> earlier = readState(BackRecordFromSlot(gamename())))
+        coreController.game = std::move(*earlier);
+}
+
+bool SaveController::GameStateCheckBack() const {
+    return CheckBackRecordFromSlot(gamename());
+}
+
+void SaveController::GameStateErase() const {
+    if (coreController.chosenSettings.gametype != GameType::tutorial)
+        SlotErase(gamename());
+}
+
+SaveController::Slot SaveController::LoadSlot(const std::string& slotname) {
+    return loadRecord<Slot>(slotname).value_or(Slot{});
+}
+
+void SaveController::SaveSlot(const std::string& slotname, const Slot& slot) {
+    storeRecord(slotname, slot);
+}
+
+void SaveController::SlotErase(const std::string& slotname) {
+    eraseRecord(slotname);
+}
+
+void SaveController::AddRecordToSlot(const std::string& slotname, std::string record, int maxcount) {
+    Slot slot = LoadSlot(slotname);
+    slot.recordslist.push_back(std::move(record));
+    if (std::ssize(slot.recordslist) > maxcount)
+        slot.recordslist.erase(slot.recordslist.begin());
+    slot.lastdate = localNow().text();
+    SaveSlot(slotname, slot);
+}
+
+std::string SaveController::GetLastRecordFromSlot(const std::string& slotname) {
+    const Slot slot = LoadSlot(slotname);
+    return slot.recordslist.empty() ? "" : slot.recordslist.back();
+}
+
+std::string SaveController::BackRecordFromSlot(const std::string& slotname) {
+    Slot slot = LoadSlot(slotname);
+    if (slot.recordslist.size() > 1) {
+        slot.recordslist.pop_back();
+        SaveSlot(slotname, slot);
+    }
+    return slot.recordslist.empty() ? "" : slot.recordslist.back();
+}
+
+bool SaveController::CheckBackRecordFromSlot(const std::string& slotname) {
+    return LoadSlot(slotname).recordslist.size() > 1;
+}
+
+} // namespace lt
