@@ -57,7 +57,7 @@ protected:
     void onDisable() override;
 
 private:
-    Node& addRow(Node& content, int index);
+    void addRow(Node& content, int index);
     void place(ScrollView& list);
     void choose(int index);
 

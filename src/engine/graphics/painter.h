@@ -15,6 +15,9 @@ public:
 
     const Frame& frame() const { return _frame; }
 
+    /// False when the node lies so far outside the clip that nothing of it can show.
+    bool mayShow() const;
+
     /// For the shapes that follow; nothing for plain colour.
     void usePicture(const std::shared_ptr<const Picture>& picture, Vec2i pixels);
     /// `uv.min` is the picture's point at the upper left corner, `uv.max` at the lower right.

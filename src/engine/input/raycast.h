@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/input/pointer_listener.h"
 #include "engine/scene/node.h"
 
 namespace lt {
+
+/// Those of the node's listeners that are active and enabled.
+std::vector<PointerListener*> pointerListeners(const Node& node);
 
 /// The nodes that catch the pointer at a screen position, topmost first.
 std::vector<Node*> raycast(Vec2 position);

@@ -22,6 +22,9 @@ public:
     Rules rules;
 };
 
+/// Those of the node's `LayoutItem`, or the defaults.
+LayoutItem::Rules layoutRules(const Node& node);
+
 /// What a layout gives a child: its `LayoutItem`'s size, else what its own layout or its label needs, else the size
 /// that it has.
 float preferredWidth(const Node& node);

@@ -14,6 +14,9 @@ public:
 protected:
     explicit StackLayout(bool stretchByDefault) : stretch(stretchByDefault) {}
 
+    /// The children's lengths along the axis: their own, and for those that grow a share of what is left of `room`.
+    std::vector<float> share(const std::vector<Node*>& children, float room,
+                             const std::function<float(const Node&)>& ownLength) const;
     float gaps(size_t count) const { return count > 1 ? spacing * static_cast<float>(count - 1) : 0; }
 };
 

@@ -68,7 +68,7 @@ private:
     std::coroutine_handle<promise_type> _coroutine;
 };
 
-class RunningRoutine;
+struct RunningRoutine;
 
 /// Refers to a started routine without owning it.
 class RoutineHandle {
@@ -81,6 +81,8 @@ public:
     void stop();
 
 private:
+    friend class Scheduler;
+
     std::weak_ptr<RunningRoutine> _routine;
 };
 

@@ -69,10 +69,11 @@ private:
 
     void markChanged();
     void admit(Component& component);
+    void wakeTogether(const std::vector<Ref<Component>>& components);
     void runStartHooks();
     void runUpdates();
     void removeDying();
-    void remove(Node& node);
+    void retire(Node& root);
 
     Devices _devices;
     Scheduler _scheduler;

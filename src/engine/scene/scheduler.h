@@ -24,7 +24,9 @@ public:
     double time() const { return _time; }
     void advance(double seconds);
 
-    RoutineHandle start(Routine routine);
+    RoutineHandle add(Routine routine);
+    /// Runs an added routine up to its first wait.
+    void begin(const RoutineHandle& handle);
     void resume(Wait::Kind kind);
 
     void addTimer(Timer timer);
@@ -42,10 +44,10 @@ private:
     };
 
     void step(RunningRoutine& routine);
+    double dueAfter(double seconds) const;
     bool isDue(double due) const;
 
     double _time = 0;
-    long _frame = 0;
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
     std::vector<std::shared_ptr<PendingTimer>> _timers;
 };
