@@ -76,9 +76,11 @@ void Image::usePicture(Painter& painter, Vec2 spriteSize) {
 }
 
 void Image::draw(Painter& painter) {
-    const Rect& rect = painter.frame().rect;
-    if (rect.empty() || _color.a <= 0 || _fillAmount <= 0)
+    const Rect& own = painter.frame().rect;
+    if (own.empty() || _color.a <= 0 || _fillAmount <= 0)
         return;
+    const Insets& bleed = _sprite.bleed;
+    const Rect rect{own.min - Vec2{bleed.left, bleed.bottom}, own.max + Vec2{bleed.right, bleed.top}};
     const Rect area = onPixels(painter, _sprite && _mode == Mode::fitted ? fittedInto(rect, _sprite.size()) : rect);
     if (_sprite && _mode == Mode::tiled) {
         drawTiled(painter, area);

@@ -14,6 +14,7 @@ struct Sprite {
     std::shared_ptr<const Picture> picture;
     Rect region{{0, 0}, {1, 1}}; ///< as fractions from the picture's upper left
     Insets border;               ///< in canvas units; a sprite with a border is drawn nine-sliced
+    Insets bleed;                ///< how far the picture reaches beyond its node, for a shadow
 
     /// An SVG asset by its path without the extension: "Icons/userempty". One SVG unit is one canvas unit.
     static Sprite load(const std::string& name, Insets border = {});
