@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/environment.h"
+#include "base/installation.h"
 #include "support/temp_folder.h"
 
 #include <string>
@@ -17,6 +18,8 @@ public:
     static void setNow(std::string_view time);
 
     std::string log;
+    /// What `installation()` answers; a test may change it.
+    Installation settings{InstallationSettings::load(defaultAssetFolder())};
 
 private:
     TempFolder _folder;
