@@ -15,16 +15,22 @@ const offensiveDefinition = new RegExp(
   [
     /(offensive|disparaging|obscene|vulgar|insulting) (slang|term|name|word)/,
     /derogatory|pejorative|terms? of abuse|slur\)|slang for sex|informal terms? for .*(sex|penis|genital|breast)/,
+    /considered offensive|intercourse for money|promiscuous sex|slang term for a woman|for attractive young women/,
+    /person of French descent|testicles \(/,
   ]
     .map(({ source }) => source)
     .join('|'),
+  'i',
 );
+
+// CAFÉ is CAFE on the board.
+const withoutAccents = (word) => word.normalize('NFD').replace(/\p{Mark}/gu, '');
 
 function readLevels() {
   const levels = new Map();
   for (const level of scowlLevels)
     for (const variety of ['english', 'american', 'british'])
-      for (const word of readLines(`/usr/share/dict/scowl/${variety}-words.${level}`, 'latin1'))
+      for (const word of readLines(`/usr/share/dict/scowl/${variety}-words.${level}`).map(withoutAccents))
         if (!levels.has(word)) levels.set(word, level);
   return levels;
 }

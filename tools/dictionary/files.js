@@ -3,7 +3,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const readLines = (file, encoding = 'utf8') => fs.readFileSync(file, encoding).split(/\r?\n/).filter(Boolean);
+const readLines = (file) => fs.readFileSync(file, 'utf8').split(/\r?\n/).filter(Boolean);
 
 // The lines of one of our own lists, without its comments.
 const listLines = (name) => readLines(path.join(__dirname, 'lists', name)).filter((line) => !line.startsWith('#'));

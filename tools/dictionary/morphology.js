@@ -10,6 +10,9 @@ const folder = path.join(path.dirname(require.resolve('az/package.json')), 'dict
 // Names, surnames, patronymics, places, organisations, trademarks, abbreviations and initials.
 const notCommonNoun = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
 
+// By default az also guesses at unknown words and forgives doubled letters.
+const exactLookup = { parsers: ['Dictionary'], stutter: 0, typos: 0 };
+
 const isBaseForm = ({ tag, formIdx }) =>
   tag.NOUN && formIdx === 0 && tag.nomn && (tag.sing || tag.Pltm) && !notCommonNoun.some((mark) => tag[mark]);
 
@@ -25,7 +28,7 @@ async function loadNounReader() {
   }
 
   return (word) =>
-    Az.Morph(word, { parsers: ['Dictionary'] })
+    Az.Morph(word, exactLookup)
       .filter(isBaseForm)
       .map((parse) => ({ tag: parse.tag, formsInUse: formsInUse(parse) }))
       .sort((a, b) => b.formsInUse - a.formsInUse)[0];

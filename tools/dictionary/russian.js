@@ -46,14 +46,12 @@ function excludedWords() {
 function collectNouns(readNoun) {
   const excluded = excludedWords();
   const nouns = new Map();
-  function consider(spelling, fewestForms) {
+  const stems = readStems();
+  for (const spelling of new Set([...stems, ...stems.flatMap(nounsFiledUnder)])) {
     const word = onKeyboard(spelling);
     const noun = excluded.has(word) ? undefined : readNoun(spelling);
-    if (noun?.formsInUse >= fewestForms && !(nouns.get(word)?.formsInUse >= noun.formsInUse)) nouns.set(word, noun);
+    if (noun && noun.formsInUse > (nouns.get(word)?.formsInUse ?? -1)) nouns.set(word, noun);
   }
-  const stems = readStems();
-  for (const stem of stems) consider(stem, 0);
-  for (const guess of new Set(stems.flatMap(nounsFiledUnder))) consider(guess, 1);
   return nouns;
 }
 

@@ -8,7 +8,9 @@ const folder = '/usr/share/wordnet';
 // The licence at the top of each file is indented.
 const records = (name) => readLines(`${folder}/${name}`).filter((line) => !line.startsWith(' '));
 
-const withoutExamples = (gloss) => gloss.replace(/([;:,]\s*(e\.g\.,? )?"|\s"[^"]{20,}").*$/, '').replace(/[;:\s]+$/, '');
+// The examples follow the definition in quotes; a short quotation inside it stays.
+const examples = /([;:,]\s*(e\.g\.,? )?"|\s"[^"]{20,}").*$/;
+const withoutExamples = (gloss) => gloss.replace(examples, '').replace(/[;:\s]+$/, '');
 
 // By offset: { words, definition, usages }, the usages being names such as "slang".
 function readSenses() {
