@@ -11,7 +11,7 @@
 
 namespace lt {
 
-/// All that a scene needs, for a test that makes the scene itself: `Game game(test.devices(), Scene::referenceSize)`.
+/// All that a scene needs, for a test that makes the scene itself: `Application game(test.devices(), size)`.
 /// Art, text and encryption are the real ones. As a `Puppet` it has `wait`, `tap`, `drag`, `type` and the like.
 class TestDevices : public TestEnvironment, public Puppet {
 public:

@@ -4,8 +4,6 @@
 #include "driver/puppet/tap_target.h"
 #include "engine/scene/scene.h"
 
-#include <stdexcept>
-
 namespace lt {
 namespace {
 
@@ -18,7 +16,7 @@ Vec2 centerOfCell(int index) {
     for (const Node* cell : scene().findByTag("cell"))
         if (cell->name == name && !cell->dying())
             return cell->worldRect().center();
-    throw std::runtime_error("the board has no cell " + std::to_string(index));
+    throw Refusal("the board has no cell " + std::to_string(index));
 }
 
 } // namespace
@@ -51,7 +49,7 @@ void Puppet::release() {
 
 void Puppet::type(std::string_view text) {
     if (!scene().input().focus())
-        throw std::runtime_error("no text input has the focus");
+        throw Refusal("no text input has the focus");
     frame([=] { scene().input().type(text); });
 }
 
@@ -67,7 +65,7 @@ void Puppet::tap(const Node& node) {
     scene().updateLayout();
     const auto point = scrollWithinReach(node);
     if (!point)
-        throw std::runtime_error("a finger cannot reach \"" + node.name + "\"");
+        throw Refusal("a finger cannot reach \"" + node.name + "\"");
     tap(*point);
 }
 
@@ -78,7 +76,7 @@ void Puppet::tap(std::string_view what) {
 
 void Puppet::drag(const std::vector<Vec2>& path) {
     if (path.empty())
-        throw std::runtime_error("a drag needs a point to start at");
+        throw Refusal("a drag needs a point to start at");
     press(path.front());
     for (size_t i = 1; i < path.size(); ++i)
         slide(path[i - 1], path[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/puppet/refusal.h"
 #include "engine/input/input.h"
 
 #include <functional>
@@ -7,7 +8,7 @@
 namespace lt {
 
 /// Plays the current scene as a player would, on virtual time. Positions are screen pixels from the lower left.
-/// What a finger could not do throws `std::runtime_error`, saying why.
+/// What a finger could not do throws a `Refusal`, saying why.
 class Puppet {
 public:
     static constexpr double frameSeconds = 1.0 / 60;

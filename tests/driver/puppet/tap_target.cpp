@@ -1,6 +1,7 @@
 #include "driver/puppet/tap_target.h"
 
 #include "base/unicode.h"
+#include "driver/puppet/refusal.h"
 #include "driver/puppet/screen_reader.h"
 #include "engine/controls/control.h"
 #include "engine/controls/scroll_view.h"
@@ -75,7 +76,7 @@ std::optional<Vec2> scrollWithinReach(const Node& node) {
 
 Vec2 findTapPoint(std::string_view what) {
     if (what.empty())
-        throw std::runtime_error("there is nothing to tap without a name or a text");
+        throw Refusal("there is nothing to tap without a name or a text");
     for (const Match match : {Match::whole, Match::otherCase, Match::part}) {
         const std::vector<const Node*> nodes = candidates(what, match);
         bool disabled = false;
@@ -87,9 +88,9 @@ Vec2 findTapPoint(std::string_view what) {
                     disabled = true;
                 }
         if (disabled)
-            throw std::runtime_error(fmt::format("\"{}\" is disabled", what));
+            throw Refusal(fmt::format("\"{}\" is disabled", what));
     }
-    throw std::runtime_error(fmt::format("nothing within reach is called \"{}\" or shows it", what));
+    throw Refusal(fmt::format("nothing within reach is called \"{}\" or shows it", what));
 }
 
 } // namespace lt

@@ -6,9 +6,9 @@
 namespace lt {
 
 /// The whole game: the model and the one scene that shows it. Lives inside an `Environment` and an `Installation`.
-class Game {
+class Application {
 public:
-    Game(Devices devices, Vec2 screenSize);
+    Application(Devices devices, Vec2 screenSize);
 
     Scene& scene() { return _scene; }
 

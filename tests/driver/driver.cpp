@@ -1,0 +1,45 @@
+#include "driver/driver.h"
+
+#include "base/log.h"
+#include "base/random.h"
+#include "device/keys/sodium_key_store.h"
+#include "device/pictures/cairo_art.h"
+#include "device/pictures/pango_typesetter.h"
+
+namespace lt {
+namespace {
+
+void logClip(const PlayedClip& played) {
+    if (!std::filesystem::exists(assetPath(played.clip + ".wav")))
+        throw std::runtime_error("missing asset " + assetPath(played.clip + ".wav").string());
+    logLine((played.volume > 0 ? "sound " : "muted ") + played.clip);
+}
+
+} // namespace
+
+Driver::Driver(const LaunchOptions& launch, const Options& options)
+    : _settings(InstallationSettings::load(defaultAssetFolder(), launch.settings)),
+      _environment({launch.data, defaultAssetFolder()}), _art(makeCairoArt()), _typesetter(makePangoTypesetter()),
+      _keyStore(makeFileKeyStore(launch.data)) {
+    seedRandom(options.seed);
+    setClockSource([this, start = options.now] { return start.plusSeconds(_frames * Puppet::frameSeconds); });
+    _platform.locale = options.locale;
+    _platform.onOpenUrl.add([](const std::string& url) { logLine("open " + url); });
+    _audio.onPlay.add(logClip);
+    puppet.beforeFrame.add([this] {
+        _http.finishRequests();
+        ++_frames;
+    });
+
+    const Vec2 size = launch.size ? Vec2{static_cast<float>(launch.size->x), static_cast<float>(launch.size->y)}
+                                  : Scene::referenceSize;
+    _application.emplace(Devices{_platform, *_art, *_typesetter, _audio, _http, *_keyStore}, size);
+    puppet.frame();
+}
+
+Driver::~Driver() {
+    _application.reset();
+    setClockSource({});
+}
+
+} // namespace lt
