@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/graphics/sprite.h"
+#include "model/game/game.h"
+#include "model/online/replies.h"
+#include "online/client/endpoints.h"
+#include "online/transport/net_controller_transfer.h"
+
+namespace lt {
+
+/// The online client: builds the forms, polls once a second, and publishes what the server answers. Stopping the
+/// polls, which every change of poll mode does, also abandons every other request in flight.
+class NetController : public NetControllerTransfer, public NetControllerURLs {
+public:
+    using DataConnect = lt::DataConnect;
+    using DataConnectLogin = lt::DataConnectLogin;
+    using DataConnectLoginCabinet = lt::DataConnectLoginCabinet;
+    using DataConnectMake = lt::DataConnectMake;
+    using NetGamesListLobby = lt::NetGamesListLobby;
+    using NetTable = lt::NetTable;
+    using TableMessage = NetTable::TableMessage;
+
+    struct Players {
+        std::vector<DataLogin> playerslist;
+    };
+
+    /// In the clear here; the password and the token are encrypted when stored.
+    struct AccauntAccess {
+        std::string regtoken;
+        std::string login;
+        std::string password;
+
+        void fields(auto& field) {
+            field("regtoken", regtoken);
+            field("login", login);
+            field("password", password);
+        }
+    };
+
+    static inline Ref<NetController> Instance;
+    static Ref<NetController> Build() { return Instance; }
+
+    static inline Signal<std::string_view> NetActionReceive;
+    static inline Signal<const NetGamesListLobby&> NetActionLobbyList;
+    static inline Signal<const NetTable&> NetActionOnLobbyWait;
+    // A table poll raises these four in this order.
+    static inline Signal<const std::vector<TableMessage>&> NetActionChat;
+    static inline Signal<const DataLogin&> NetActionOnTablePlayerOut;
+    static inline Signal<const std::string&> NetActionOnTableData;
+    static inline Signal<const NetTable&> NetActionOnTable;
+
+    Players players; ///< who is at the table now: one who leaves drops out, and the later ones move up
+    /// The table when it filled, one entry to a seat of the game, whoever has left since.
+    std::vector<DataLogin> seats;
+    DataLogin localplayer;
+    std::string gamename = "???";
+    std::string host;
+    std::string netversion = "0";
+    std::string constscorename = "???";
+    DataConnectMake::Config indextable;
+    int playerscount = 2; ///< of the table to be made
+    std::string info;     ///< the settings of the table to be made, as JSON
+    std::string turntoken = "0";
+    AccauntAccess accauntAccess;
+    DataConnectLoginCabinet cabinet;
+
+    const Players& GetPlayers() const { return players; }
+    bool isRepeatTikOnTable() const { return repeatTikOntable; }
+    bool isRepeatTikList() const { return repeatTikList; }
+    bool isRepeatTikOnLobby() const { return repeatTikOnLobby; }
+    static const std::string& secret_code();
+
+    // Polls
+
+    void StopTiks();
+    void SwapTiksToList() { swapTiksTo(repeatTikList); }
+    void SwapTiksToTable() { swapTiksTo(repeatTikOntable); }
+    void SwapTiksToLobby() { swapTiksTo(repeatTikOnLobby); }
+    /// Turns a status text into a change of poll mode, and passes it on to the lobby.
+    void NetActionToReceive(std::string_view receive);
+
+    // Tables
+
+    void TikOnList();
+    void TikOnLobbyWait();
+    void TikOntable();
+    void ButtonGameMake(const std::string& data);
+    void ButtonGameJoin(const std::string& _game_id);
+    void ButtonTryCloseTable();
+    /// Not answered with a state: that comes with the next table poll.
+    void SendData(const std::string& data);
+
+    // The account
+
+    void ActionTryEnter();
+    void ActionTryLogin();
+    void ActionTryRegistration();
+    void ActionDropPassword();
+    void ActionTryCabinetLogin();
+    void ButtonLoginClose();
+    void ButtonLogout();
+    void SaveAccauntAccess() const;
+    void DropAccauntAccess();
+    void LoadAccauntAccess();
+    void MakeLocalPlayer();
+
+    // Web pages
+
+    std::string GetCabinetURL() const;
+    static void ButtonStandartEULA();
+    static void ButtonPrivacyPolice();
+    static void ButtonSite();
+    static void ButtonDetail();
+
+    // Other players
+
+    /// Every failed attempt answers with an empty message.
+    void ActionSendChat(const std::string& _tonetindex, const std::string& _message, OnReply<TableMessage> _answer);
+    void ActionSendClaim(const std::string& _tonetindex) { sendAbout(urlsendclaim, _tonetindex); }
+    void ActionSendAddFriend(const std::string& _tonetindex) { sendAbout(urlsendaddfriend, _tonetindex); }
+    void ActionSendLike(const std::string& _tonetindex) { sendAbout(urlsendlike, _tonetindex); }
+    void ActionSendFeedBack(const std::string& title, const std::string& message);
+    /// The picture comes cut to a circle, or empty when it is unusable. A failed download never answers.
+    void GetNetAvatar(const std::string& index, std::function<void(const Sprite&)> response) const;
+    /// For an online player or a game's player.
+    bool isFriends(const auto& player) const { return std::ranges::count(localplayer.friendslistindex, player.netindex) > 0; }
+
+    // Scores. Statistics that are not valid arrive as empty ones, and a failure never answers.
+
+    void GetScore(const std::string& netindexlocalplayer, const std::vector<std::string>& scorenames, OnReply<ResponseScore<>> _response);
+    void GetBestOnlineScores(const std::string& netindexlocalplayer, const std::string& scorename, OnReply<BestScore> _response);
+    void SendScore(const std::string& netindex, const PlayerStatistics& statistics, const std::string& scorename);
+
+protected:
+    void awake() override;
+    void start() override;
+    void update(float seconds) override;
+
+private:
+    /// The client code, then these.
+    static FormFields form(FormFields fields);
+    static std::string language();
+    /// These, then who is asking.
+    FormFields signedForm(FormFields fields) const;
+    FormFields seatFields() const;
+    OnError dispatcher();
+    /// Dispatches the status that `take` answers, and reports a failure of either.
+    template <class T>
+    void requestAccount(const std::string& url, FormFields fields, std::function<std::string(const T&)> take);
+
+    void swapTiksTo(bool& mode);
+    void takeSeat(const DataConnectMake& reply);
+    void takeWaitingRoom(const NetTable& table);
+    void takeTable(const NetTable& table);
+    void sendAbout(const std::string& url, const std::string& tonetindex);
+
+    bool repeatTikOntable = false;
+    bool repeatTikList = false;
+    bool repeatTikOnLobby = false;
+    int nextUpdate = 1; ///< the second of scene time from which the next poll may start
+};
+
+} // namespace lt

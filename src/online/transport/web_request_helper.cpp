@@ -1,0 +1,32 @@
+#include "online/transport/web_request_helper.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/unicode.h"
+
+namespace lt {
+
+HttpRequest NetControllerWebRequestHelper::GetWithTimestamp(const std::string& url) {
+    constexpr double timeoutSeconds = 11;
+    return {url + "?timestamp=" + std::to_string(localNow().ticks), std::nullopt, timeoutSeconds};
+}
+
+HttpRequest NetControllerWebRequestHelper::PostWithTimestamp(const std::string& url, FormFields formData) {
+    HttpRequest request = GetWithTimestamp(url);
+    request.form = std::move(formData);
+    return request;
+}
+
+void NetControllerWebRequestHelper::logFailure(const HttpReply& reply) {
+    constexpr int longestBody = 500;
+    logLine(reply.error);
+    // A reply that broke off half-way is a failure too, and every token travels under a key with this word.
+    if (reply.body.find("token") == std::string::npos)
+        logLine(letterRange(reply.body, 0, longestBody));
+}
+
+Wait waitForReply(const HttpTransfer& transfer) {
+    return waitUntil([&transfer] { return transfer.reply() != nullptr; });
+}
+
+} // namespace lt

@@ -1,0 +1,60 @@
+#include "screens/style.h"
+
+#include "ui/sound/ui_on_click.h"
+#include "ui/widgets/buttons.h"
+
+namespace lt::style {
+namespace {
+
+struct Scheme {
+    Color face;
+    Color text;
+    Color icon;
+};
+
+Button& captioned(Node& parent, const std::string& name, const Text& text, const std::string& glyph, const Scheme& scheme) {
+    constexpr float iconSize = 56;
+    constexpr float side = 24;
+    Node& node = parent.addChild(name).setSizeDelta({400, controlHeight});
+    auto& parts = node.add<button_menu>();
+    parts.BG = card(node, scheme.face);
+    parts.Label = label(node, "Label", text, colored(glyph.empty() ? buttonText : leftAligned(buttonText), scheme.text));
+    parts.Label->node().stretch({glyph.empty() ? side : margin + iconSize + side, 6, side, 6});
+    if (!glyph.empty()) {
+        parts.BGLogo = icon(node, glyph, iconSize, scheme.icon);
+        parts.BGLogo->node().pin(anchor::left, {margin, 0}, {iconSize, iconSize});
+    }
+    return pressable(node);
+}
+
+Button& withIcon(Node& node, float cornerRadius, const std::string& glyph, Color color) {
+    auto& parts = node.add<button_menu>();
+    parts.BG = card(node, paper, cornerRadius);
+    parts.BGLogo = icon(node, glyph, 52, color);
+    return pressable(node);
+}
+
+} // namespace
+
+Button& pressable(Node& node) {
+    node.add<UIOnClick>();
+    return node.add<Button>();
+}
+
+Button& button(Node& parent, const std::string& name, const Text& text, const std::string& glyph) {
+    return captioned(parent, name, text, glyph, {paper, ink, blue});
+}
+
+Button& primaryButton(Node& parent, const std::string& name, const Text& text, const std::string& glyph) {
+    return captioned(parent, name, text, glyph, {blue, paper, paper});
+}
+
+Button& iconButton(Node& parent, const std::string& name, const std::string& glyph, Color color) {
+    return withIcon(parent.addChild(name).setSizeDelta({controlHeight, controlHeight}), radius, glyph, color);
+}
+
+Button& roundButton(Node& parent, const std::string& name, const std::string& glyph, Color color) {
+    return withIcon(parent.addChild(name).setSizeDelta({touchSize, touchSize}), touchSize / 2, glyph, color);
+}
+
+} // namespace lt::style
