@@ -64,13 +64,19 @@ void robot(benchmark::State& state) {
     state.counters = {{"plain_ms", plainTime / moves}, {"robot_ms", ourTime / moves}, {"speedup", plainTime / ourTime}};
 }
 
+/// Without freeing the document, which can take longer than parsing it.
+double bareParseTime(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    return milliseconds([&] { benchmark::DoNotOptimize(document.load_file(file.c_str())); });
+}
+
 void dictionaryLoad(benchmark::State& state) {
     const auto language = static_cast<int>(state.range(0));
     const auto file = assetPath(fmt::format("Dictionary/words{}.xml", language));
     double parseTime = 0;
     double loadTime = 0;
     for (auto _ : state) {
-        parseTime += milliseconds([&] { benchmark::DoNotOptimize(pugi::xml_document().load_file(file.c_str())); });
+        parseTime += bareParseTime(file);
         loadTime += milliseconds([&] { useLanguage(language); });
     }
     const auto loads = static_cast<double>(state.iterations());

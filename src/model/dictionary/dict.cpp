@@ -58,7 +58,6 @@ struct StringWriter : pugi::xml_writer {
 std::optional<Dict> parseDict(std::string xml) {
     constexpr size_t usualEntryBytes = 128;
     Dict dict;
-    // Reserved before the document's nodes exist, so that their memory can go back to the system afterwards.
     dict.FullDict.reserve(xml.size() / usualEntryBytes, xml.size());
 
     pugi::xml_document document;

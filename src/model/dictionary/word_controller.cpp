@@ -10,6 +10,10 @@
 #include <fmt/core.h>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lt {
 namespace {
 
@@ -47,6 +51,13 @@ std::optional<Dict> readUserDict(int language) {
     return std::nullopt;
 }
 
+/// Reading or writing a file takes twice the dictionary's own memory, which glibc would keep for the whole run.
+void releaseSpareMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 std::string randomWord(const WordList& list, int length) {
     const auto words = list.ofLength(length);
     return words.empty() ? "" : std::string(list.text(words[randomInt(0, static_cast<int>(words.size()) - 1)]));
@@ -70,6 +81,7 @@ void WordController::PrepareDict(bool useUserDict) {
         VerFullDict = FullDict->versdict;
     }
     OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
+    releaseSpareMemory();
     logLine(fmt::format("словарь загружен {}", FullDict->FullDict.size()));
     logLine(fmt::format("ver {}", FullDict->versdict.ver));
 }
@@ -116,6 +128,7 @@ void WordController::storeChange() {
     OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
     FullDict->versdict.dateTime = localNow();
     writeFileAtomically(userFile(_loadedLanguage), dictToXml(*FullDict));
+    releaseSpareMemory();
 }
 
 void WordController::DropUserDict() {
