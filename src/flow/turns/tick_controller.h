@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lt {
+
+/// The one-second clock of robot and friends games.
+class TickController : public Component {
+public:
+    static inline Ref<TickController> Instance;
+    static Ref<TickController> Build() { return Instance; }
+
+    /// Once a second, before the count advances.
+    static inline Signal<> TickControllerLocalData;
+
+    bool ispausetimer = false; ///< ticks still come, but the count stands
+    int countTickValue = 0;    ///< whole seconds of the current move
+    bool runtick = false;
+
+    bool& PauseTimer() { return ispausetimer; }
+    /// Counts from 0; the first tick comes inside this call.
+    void StarTick();
+    void StopTick();
+    void DropTickValue() { countTickValue = 0; }
+
+    /// "01:30", or "--:--" for the value that means no limit.
+    static std::string GetTimeFormat(int seconds);
+
+protected:
+    void awake() override { Instance = this; }
+
+private:
+    Routine Tick();
+
+    RoutineHandle _tick;
+};
+
+} // namespace lt
