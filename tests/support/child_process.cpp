@@ -48,6 +48,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
         throw std::runtime_error("cannot start " + command.front());
     if (_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        std::signal(SIGINT, SIG_DFL); // a shell starts its background jobs with this one ignored
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         dup2(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), STDERR_FILENO);

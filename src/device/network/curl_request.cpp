@@ -51,6 +51,7 @@ CurlRequest::CurlRequest(const HttpRequest& request, CURLM* multi, CURLSH* cooki
     set(CURLOPT_NOSIGNAL, 1L);
     // An aborted request does not wait for its name lookup.
     set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_COOKIEFILE, ""); // switches cookies on, without a file
     set(CURLOPT_SHARE, cookies);
     set(CURLOPT_WRITEFUNCTION, receive);
     set(CURLOPT_WRITEDATA, &_body);

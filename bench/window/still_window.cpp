@@ -1,0 +1,12 @@
+// The real window and main loop around a scene in which nothing moves.
+#include "crowd.h"
+#include "device/window/desktop_platform.h"
+#include "device/window/main_loop.h"
+#include "device/window/window.h"
+
+int main() {
+    lt::Window window({.size = lt::Vec2i{720, 1280}});
+    lt::DesktopPlatform platform(window);
+    lt::Crowd crowd(platform, window.pixelSize());
+    lt::runMainLoop(window, platform, crowd.scene);
+}

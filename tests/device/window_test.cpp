@@ -1,0 +1,163 @@
+#include "device/window/desktop_platform.h"
+#include "device/window/event_translator.h"
+#include "device/window/main_loop.h"
+#include "device/window/renderer.h"
+#include "device/window/window.h"
+#include "engine/controls/text_input.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "scene_support/test_scene.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace lt {
+namespace {
+
+constexpr Vec2 smallScreen{180, 320};
+const Window::Options offscreen{.size = Vec2i{180, 320}, .offscreen = true};
+
+MATCHER_P(LooksLike, color, "") {
+    *result_listener << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 255) - (color >> shift & 255)) <= 3;
+    });
+}
+
+struct CountingPicture : Picture {
+    Vec2 size() const override { return {1, 1}; }
+    Bitmap rasterize(Vec2i pixels) const override {
+        ++rasterized;
+        return {pixels, std::vector<std::uint32_t>(pixels.x * pixels.y)};
+    }
+    mutable int rasterized = 0;
+};
+
+struct Rendering : testing::TestWithParam<const char*>, TestScene {
+    Rendering() : TestScene(smallScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    }
+};
+
+TEST_P(Rendering, BlendsTintsAndClipsTheRightWayUp) {
+    const Window window(offscreen);
+    const Sprite veil = Sprite::fromMarkup(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+        <rect width="8" height="4" fill="white" opacity="0.5"/></svg>)");
+    scene().setBackground(Color::rgb(0x0000ff));
+    canvas().addChild("veil").pin(anchor::topLeft, {}, {200, 200}).add<Image>(veil, Color{1, 0, 0, 0.5f});
+    Node& clip = canvas().addChild("clip").pin(anchor::bottomRight, {}, {100, 100}).setClipsChildren(true);
+    clip.addChild("plain").setSize({900, 900}).add<Image>(Sprite{}, Color{0, 1, 0, 0.5f});
+
+    DrawList list;
+    scene().draw(list);
+    window.renderer().draw(list);
+    const auto pixels = window.renderer().capture().pixels;
+    const auto at = [&](int x, int y) { return pixels.at(y * 180 + x); };
+
+    EXPECT_THAT(at(10, 10), LooksLike(0x4000bf));
+    EXPECT_THAT(at(10, 40), LooksLike(0x0000ff));
+    EXPECT_THAT(at(156, 296), LooksLike(0x008080));
+    EXPECT_THAT(at(153, 296), LooksLike(0x0000ff));
+    EXPECT_THAT(at(156, 293), LooksLike(0x0000ff));
+}
+
+TEST_P(Rendering, TexturesAreKeptWithinTheBudget) {
+    const Window window(offscreen);
+    const auto picture = std::make_shared<CountingPicture>();
+    const auto drawAt = [&](int width) {
+        window.renderer().draw({{}, {{}}, {0, 0, 0}, {{picture, {width, 1024}, {{}, smallScreen}, 0, 1, 0, 3}}});
+        return std::exchange(picture->rasterized, 0);
+    };
+    EXPECT_EQ(drawAt(1000), 1);
+    EXPECT_EQ(drawAt(1001), 1);
+    EXPECT_EQ(drawAt(1000), 0);
+    for (int width = 1002; width < 1005; ++width)
+        drawAt(width);
+    EXPECT_EQ(drawAt(1000), 0);
+    EXPECT_EQ(drawAt(1001), 1) << "the longest unused had to go";
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Rendering, testing::Values("opengl", "software"));
+
+struct PointerLog : Component, PointerListener {
+    void onPointerDown(Vec2 at) override { add("down", at); }
+    void onPointerMove(Vec2 at) override { add("move", at); }
+    void onPointerUp(Vec2 at) override { add("up", at); }
+    void add(const char* what, Vec2 at) { events.push_back(fmt::format("{} {} {}", what, at.x, at.y)); }
+    std::vector<std::string> events;
+};
+
+struct WindowTest : testing::Test, TestScene {
+    WindowTest() : TestScene(smallScreen) {}
+
+    void touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+        translator.handle({.tfinger = {.type = type, .touchId = 7, .fingerId = finger, .x = x, .y = y}});
+    }
+    void mouse(Uint32 type, Uint8 button, int x, int y) {
+        translator.handle({.button = {.type = type, .button = button, .x = x, .y = y}});
+    }
+
+    Window window{offscreen};
+    EventTranslator translator{window, scene()};
+};
+
+TEST_F(WindowTest, OnlyTheFirstFingerOrTheLeftButtonIsThePointer) {
+    const auto& pointer = canvas().add<PointerLog>();
+    touch(SDL_FINGERDOWN, 1, 0.5f, 0.25f);
+    touch(SDL_FINGERDOWN, 2, 0.1f, 0.1f);
+    touch(SDL_FINGERMOTION, 2, 0.2f, 0.1f);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1);
+    touch(SDL_FINGERMOTION, 1, 0.25f, 0.25f);
+    touch(SDL_FINGERUP, 1, 0.25f, 0.25f);
+    touch(SDL_FINGERUP, 2, 0.2f, 0.1f);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
+
+    EXPECT_THAT(pointer.events,
+                testing::ElementsAre("down 90 240", "move 45 240", "up 45 240", "down 0.5 319.5", "up 10.5 299.5"));
+}
+
+TEST_F(WindowTest, TextIsTypedPastedAndErased) {
+    Node& field = canvas().addChild("field").stretch();
+    auto& label = field.addChild("text").stretch().add<Label>();
+    auto& input = field.add<TextInput>();
+    input.textLabel = label;
+    input.focus();
+    SDL_SetClipboardText("ова");
+
+    translator.handle({.text = {.type = SDL_TEXTINPUT, .text = "сл"}});
+    translator.handle({.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_V, U'м', KMOD_LCTRL}}});
+    translator.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    EXPECT_EQ(input.text(), "слов");
+    translator.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_FALSE(input.focused());
+}
+
+TEST_F(WindowTest, TheLoopSleepsUntilATimerOrATaskAndEndsOnQuit) {
+    struct FrameCounter : Component {
+        void update(float) override { ++frames; }
+        int frames = 0;
+    };
+    auto& counter = canvas().add<FrameCounter>();
+    tasks().setWaker(wakeMainLoop);
+    counter.invoke("work", 0.5, [] {
+        tasks().run([] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); },
+                    [] {
+                        SDL_Event quit{.type = SDL_QUIT};
+                        SDL_PushEvent(&quit);
+                    });
+    });
+    int quits = 0;
+    scene().quitting.add([&] { ++quits; });
+
+    runMainLoop(window, DesktopPlatform(window), scene());
+    tasks().finishWork();
+    EXPECT_EQ(quits, 1);
+    EXPECT_LT(counter.frames, 10);
+}
+
+} // namespace
+} // namespace lt

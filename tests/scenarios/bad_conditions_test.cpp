@@ -1,0 +1,82 @@
+#include "base/files.h"
+#include "support/child_process.h"
+
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace lt {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+/// Starts the real programs as a player would.
+struct BadConditions : testing::Test {
+    ChildProcess start(const fs::path& program, Texts arguments, const std::string& video = "=offscreen") {
+        arguments.insert(arguments.begin(), program);
+        return ChildProcess(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER" + video, "ALSOFT_DRIVERS=wave",
+                                        "DBUS_SESSION_BUS_ADDRESS=disabled:", "XDG_DATA_HOME=" + folder.string()});
+    }
+
+    std::string file(const std::string& name, const std::string& content) {
+        std::ofstream(folder / name) << content;
+        return folder / name;
+    }
+
+    static void expectOneLine(ChildProcess process, const std::string& cause) {
+        EXPECT_THAT(process.exitCode(), testing::AnyOf(1, 2)) << cause;
+        EXPECT_THAT(process.errors(), testing::MatchesRegex("lettertrail[^\n]*" + cause + "[^\n]*\n"));
+    }
+
+    const TempFolder temporary;
+    const fs::path folder = temporary.path();
+    const fs::path game = programFolder() / "lettertrail";
+    const fs::path driver = programFolder() / "lettertrail-driver";
+};
+
+TEST_F(BadConditions, EachEndsInOneLineThatNamesTheCause) {
+    const std::pair<Texts, std::string> cases[]{
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--size", "720"}, "--size"},
+        {{"--size", "0x99999"}, "--size"},
+        {{"--data", file("plain", "") + "/data"}, "data folder .*plain"},
+        {{"--settings", folder / "absent.json"}, "absent.json"},
+        {{"--settings", file("cut.json", "{\n\"host\":")}, "cut.json.*line 2"},
+        {{"--settings", file("list.json", "[]")}, "list.json"},
+        {{"--settings", file("type.json", R"({"host": 5})")}, "type.json.*host"},
+        {{"--settings", file("mode.json", R"({"ads": {"banner": {"mode": "On"}}})")}, "mode.json.*\"On\""},
+    };
+    for (const auto& [arguments, cause] : cases)
+        expectOneLine(start(game, arguments), cause);
+    expectOneLine(start(driver, {"--now", "noon"}), "--now");
+}
+
+TEST_F(BadConditions, NoDisplay) {
+    if (fs::exists("/dev/dri"))
+        GTEST_SKIP() << "the game might take over this machine's console";
+    expectOneLine(start(game, {}, ""), "no display");
+}
+
+TEST_F(BadConditions, MissingAssets) {
+    fs::copy(game, folder / "game");
+    expectOneLine(start(folder / "game", {}), "assets/installation.json");
+}
+
+TEST_F(BadConditions, ADamagedStoreIsMovedAsideAndASignalQuitsCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        fs::remove(folder / "preferences.db.damaged");
+        file("preferences.db", std::string(5000, 'x'));
+        ChildProcess process = start(game, {"--data", folder, "--size", "180x320"});
+        for (int tries = 0; tries < 6000 && !fs::exists(folder / "preferences.db.damaged"); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        process.signal(signal);
+
+        EXPECT_EQ(process.exitCode(), 0) << process.errors();
+        EXPECT_EQ(readFile(folder / "preferences.db.damaged"), std::string(5000, 'x'));
+    }
+}
+
+} // namespace
+} // namespace lt
