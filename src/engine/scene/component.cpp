@@ -54,6 +54,7 @@ bool Component::isInvoking(const std::string& name) const {
 void Component::wake() {
     awake();
     _awake = true;
+    scene().componentAwoke(*this);
     syncEnabled();
 }
 

@@ -43,6 +43,7 @@ public:
     void wakeAt(double time);
 
     Signal<> resized; ///< after the canvas has taken its new size
+    Signal<Component&> componentAwoke;
     Signal<bool> paused;
     Signal<bool> focused;
     Signal<> quitting;
