@@ -27,10 +27,26 @@ SDL_Rect toSdl(const Rect& rect, float height) {
     return {left, top, whole(rect.max.x) - left, whole(height - rect.min.y) - top};
 }
 
+/// The software renderer cuts fractions off, which would cost a picture its last row and column.
+void roundToWholePixels(SDL_Vertex& vertex, Vec2i texels) {
+    const auto onTexel = [](float part, int count) {
+        const auto size = static_cast<float>(std::max(count, 1));
+        return std::min((std::round(part * size) + 0.01f) / size, 1.f);
+    };
+    vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+    vertex.tex_coord = {onTexel(vertex.tex_coord.x, texels.x), onTexel(vertex.tex_coord.y, texels.y)};
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
-    : _renderer(createRenderer(window), SDL_DestroyRenderer), _textures(_renderer.get()) {
+    : _renderer(createRenderer(window), SDL_DestroyRenderer), _software(isSoftware(_renderer.get())),
+      _textures(_renderer.get()) {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -67,6 +83,9 @@ void Renderer::drawBatch(const DrawList& list, const DrawBatch& batch, float hei
         _vertices.push_back({{vertex.position.x, height - vertex.position.y},
                              toSdl(vertex.color, texture && _textures.premultiplied()),
                              {vertex.uv.x, vertex.uv.y}});
+    if (_software)
+        for (SDL_Vertex& vertex : _vertices)
+            roundToWholePixels(vertex, batch.pixels);
     SDL_RenderSetClipRect(_renderer.get(), &clip);
     SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
                        &list.indices[batch.firstIndex], static_cast<int>(batch.indexCount));

@@ -29,6 +29,7 @@ private:
     void drawBatch(const DrawList& list, const DrawBatch& batch, float height);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    bool _software;
     TextureCache _textures;
     std::vector<SDL_Vertex> _vertices;
 };
