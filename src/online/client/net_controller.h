@@ -123,12 +123,16 @@ public:
     /// The picture comes cut to a circle, or empty when it is unusable. A failed download never answers.
     void GetNetAvatar(const std::string& index, std::function<void(const Sprite&)> response) const;
     /// For an online player or a game's player.
-    bool isFriends(const auto& player) const { return std::ranges::count(localplayer.friendslistindex, player.netindex) > 0; }
+    bool isFriends(const auto& player) const {
+        return std::ranges::count(localplayer.friendslistindex, player.netindex) > 0;
+    }
 
     // Scores. Statistics that are not valid arrive as empty ones, and a failure never answers.
 
-    void GetScore(const std::string& netindexlocalplayer, const std::vector<std::string>& scorenames, OnReply<ResponseScore<>> _response);
-    void GetBestOnlineScores(const std::string& netindexlocalplayer, const std::string& scorename, OnReply<BestScore> _response);
+    void GetScore(const std::string& netindexlocalplayer, const std::vector<std::string>& scorenames,
+                  OnReply<ResponseScore<>> _response);
+    void GetBestOnlineScores(const std::string& netindexlocalplayer, const std::string& scorename,
+                             OnReply<BestScore> _response);
     void SendScore(const std::string& netindex, const PlayerStatistics& statistics, const std::string& scorename);
 
 protected:
@@ -140,6 +144,7 @@ private:
     /// The client code, then these.
     static FormFields form(FormFields fields);
     static std::string language();
+    static std::string guestName();
     /// These, then who is asking.
     FormFields signedForm(FormFields fields) const;
     FormFields seatFields() const;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "model/game/game.h"
-#include "model/game/options.h"
 #include "model/online/replies.h"
+#include "model/storage/core_set_settings_controller.h"
 #include "ui/panels/mono_panel.h"
 
 #include <map>
@@ -26,6 +26,7 @@ class MenuOnline : public MonoPanel {
 public:
     static inline Ref<MenuOnline> Instance;
 
+    CoreSetSettingsController& coreSettingsController = CoreSetSettingsController::CoreBuild();
     Ref<Button> MakeGame;
     Ref<Toggle> OnlyFriend;
     Ref<Label> sign;
@@ -69,6 +70,8 @@ private:
     void enterAsGuest();
     void fetchOwnStatistics();
     void showOwnAvatar(const Sprite& avatar);
+    void leaveForAccountPage();
+    void showOldVersion();
     void leaveAfterFailure();
     void ButtonMenuAccount();
     void ActionLogout();
@@ -84,6 +87,7 @@ private:
     void ClearList();
     void awaitNewList();
     void CheckEmptyListOnline();
+    void showSign(const std::string& text);
     void SetLocalItem();
     void join(const std::string& game_id, const GameSettings& settings);
     static void ActionMakeGame();
@@ -103,7 +107,7 @@ private:
     static void QuestClaim(const Player& player);
 
     /// Widths from 0, with room to spare beyond the largest board.
-    static constexpr int buttonsInRow = static_cast<int>(options::boardSides.size()) + 3;
+    static constexpr int buttonsInRow = static_cast<int>(CoreSetSettingsController::fieldssizelist.size()) + 3;
 };
 
 } // namespace lt

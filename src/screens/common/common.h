@@ -27,6 +27,8 @@ AskPanel& buildQuestions(Node& parent);
 PopupMessage& buildToasts(Node& parent);
 /// A spinner over all of `parent`, hidden at first. It stops the pointer.
 PanelWaiter& buildWaiter(Node& parent, const std::string& name);
+/// The same without the shade, for one area of a screen.
+PanelWaiter& waiterInPlace(Node& parent, const std::string& name);
 
 // Parts of the above, and for other screens.
 

@@ -16,4 +16,10 @@ PanelWaiter& buildWaiter(Node& parent, const std::string& name) {
     return waiter;
 }
 
+PanelWaiter& waiterInPlace(Node& parent, const std::string& name) {
+    PanelWaiter& waiter = buildWaiter(parent, name);
+    waiter.Panel->get<Image>()->setColor(colors::clear);
+    return waiter;
+}
+
 } // namespace lt

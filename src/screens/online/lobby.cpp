@@ -1,0 +1,105 @@
+#include "engine/graphics/canvas_group.h"
+#include "menus/scores/menu_score_item.h"
+#include "online/lobby/button_selector.h"
+#include "online/lobby/menu_online.h"
+#include "online/lobby/menu_online_item.h"
+#include "screens/common/common.h"
+#include "screens/menus/score_row.h"
+#include "screens/online/online_screens.h"
+#include "screens/style.h"
+#include "ui/widgets/aligned_grid_layout.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/toggle_menu.h"
+#include "ui/widgets/waiter.h"
+
+namespace lt {
+namespace {
+
+using namespace style;
+
+Template<MenuOnlineItem> tableRow() {
+    return {"table", {0, 144}, [](Node& node) -> MenuOnlineItem& {
+                auto& item = node.add<MenuOnlineItem>();
+                Node& face = card(node.addChild("Button_tap").stretch({.bottom = gap})).node();
+                item.Button_tap = pressable(face);
+                icon(face, "groups", 56).node().pin(anchor::left, {24, 0}, {56, 56});
+                item.playersnames = label(face, "playersnames", {}, leftAligned(sized(valueText, 34)));
+                item.playersnames->setWeight(FontWeight::medium);
+                item.playersnames->node().stretch({104, 12, 24, 60});
+                item.gamesetting = label(face, "gamesetting", {}, leftAligned(sized(captionText, 28)));
+                item.gamesetting->node().stretch({104, 68, 24, 16});
+                return item;
+            }};
+}
+
+Template<button_menu> sizeButton() {
+    return {"size", {}, [](Node& node) -> button_menu& {
+                auto& parts = node.add<button_menu>();
+                card(node);
+                // The selection's pure green comes through as a pastel.
+                parts.BG = plate(node.addChild("BG").stretch(Insets::all(3)), paper, radius - 3);
+                parts.BG->node().add<CanvasGroup>().setAlpha(0.3f);
+                parts.Label = label(node, "Label", {}, sized(valueText, 30));
+                parts.Label->node().stretch(Insets::all(8));
+                pressable(node);
+                return parts;
+            }};
+}
+
+Node& sizeRow(Node& parent, const std::string& name) {
+    auto& grid = parent.addChild(name).add<AlignedGridLayout>();
+    grid.cellSize = {120, touchSize};
+    grid.spacing = {8, 8};
+    grid.alignment = anchor::top;
+    return grid.node();
+}
+
+ButtonSelector& sizeSelector(Node& parent) {
+    auto& selector = column(parent, 8).add<ButtonSelector>();
+    selector.SelectButLayerField = sizeRow(selector.node(), "SelectButLayerField");
+    selector.SelectButLayerDiagonal = sizeRow(selector.node(), "SelectButLayerDiagonal");
+    selector.PrefSelectBut = sizeButton();
+    return selector;
+}
+
+Button& accountButton(Node& parent) {
+    Button& button = roundButton(parent, "button_menuaccount", "person", colors::white);
+    button.node().pin(anchor::topRight, {-margin, -margin}, {touchSize, touchSize});
+    auto& parts = *button.node().get<button_menu>();
+    parts.BGLogo->node().stretch(Insets::all(8));
+    parts.BG = picture(button.node(), "BG", ringSprite(touchSize / 2, 6), touchSize - 6, gold);
+    return button;
+}
+
+void tableList(MenuOnline& lobby, Node& parent) {
+    Node& area = grow(parent.addChild("tables"));
+    lobby.scrollRect = scrollArea(area, "scrollRect");
+    lobby.scrollRect->content->band(anchor::top, 0, 0, margin);
+    lobby.pref_item = tableRow();
+    lobby.sign = themed(label(*lobby.scrollRect->content, "sign", {}, sized(bodyText, 30)));
+    lobby.sign->setMargin(Insets::symmetric(gap, 40));
+    lobby.sign->node().band(anchor::top, 0, 0);
+    lobby.TableListWaiter = waiterInPlace(area, "TableListWaiter");
+    lobby.GroupeLoginWaiter = waiterInPlace(area, "GroupeLoginWaiter");
+}
+
+} // namespace
+
+MenuOnline& lobbyScreen(Node& parent) {
+    auto& lobby = panel<MenuOnline>(parent, "menuOnline");
+    const Page frame = page(lobby, {"Онлайн", "Online"});
+    lobby.button_menuaccount = accountButton(frame.column);
+
+    stack(frame.body, 8);
+    Node& header = column(frame.body, gap, {margin, 8, margin, 0});
+    lobby.localitem = scoreRowTemplate().embed(header);
+    lobby.OnlyFriend = toggleRow(header, "OnlyFriend", {"Только друзья", "Only friends"}).tMP_toggle;
+    lobby.buttonSelector = sizeSelector(header);
+    tableList(lobby, frame.body);
+
+    lobby.MakeGame = primaryButton(frame.footer, "MakeGame", {"Создать игру", "Create a game"});
+    grow(lobby.MakeGame->node());
+    return lobby;
+}
+
+} // namespace lt
