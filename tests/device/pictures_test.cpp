@@ -89,7 +89,9 @@ TEST_F(Pictures, TextAndEmojiScaleExactly) {
 
 TEST_F(Pictures, TagsChangeTheLook) {
     const double plain = inkOf(*set("word"));
-    EXPECT_GT(inkOf(*set("<b>word</b>")), plain * 1.25);
+    for (const auto weight : {FontWeight::regular, FontWeight::medium, FontWeight::semibold, FontWeight::extrabold})
+        EXPECT_GT(inkOf(*typesetter->typeset({"<b>word</b>", 40, weight})),
+                  inkOf(*typesetter->typeset({"word", 40, weight})) * 1.15);
     EXPECT_GT(inkOf(*set("<u>word</u>")), plain * 1.1);
     EXPECT_NEAR(inkOf(*set("<alpha=#80>word")), plain / 2, plain / 50);
     EXPECT_THAT(set("w<color=#ff0000>or</color>d")->rasterize({200, 80}).pixels,

@@ -63,6 +63,21 @@ TEST_P(Rendering, BlendsTintsAndClipsTheRightWayUp) {
     EXPECT_THAT(at(156, 293), LooksLike(0x0000ff));
 }
 
+TEST_P(Rendering, APictureAtItsOwnSizeKeepsEveryPixel) {
+    const Window window(offscreen);
+    scene().setBackground(colors::black);
+    const Sprite icon = Sprite::icon("grid_on");
+    canvas().addChild("icon").pin(anchor::topLeft, {}, {148, 148}).add<Image>(icon);
+
+    DrawList list;
+    scene().draw(list);
+    window.renderer().draw(list);
+    const auto drawn = window.renderer().capture().pixels;
+    const auto wanted = icon.picture->rasterize({37, 37}).pixels;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        ASSERT_THAT(drawn[i / 37 * 180 + i % 37], LooksLike(static_cast<int>(wanted[i]))) << i;
+}
+
 TEST_P(Rendering, TexturesAreKeptWithinTheBudget) {
     const Window window(offscreen);
     const auto picture = std::make_shared<CountingPicture>();

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double underlineDrop = shapingEm * 0.11;
 constexpr double underlineThickness = shapingEm * 0.06;
+constexpr double thickening = shapingEm * 0.03;
 
 using Attributes = Handle<PangoAttrList, pango_attr_list_unref>;
 
@@ -54,26 +55,37 @@ bool isInColor(const PangoGlyphItem& run) {
     return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face);
 }
 
-/// From the origin, on the baseline. Letters are filled as outlines, since Cairo would round the place of each glyph
-/// to a whole pixel and space them unevenly.
-void drawRun(cairo_t* cairo, const PangoGlyphItem& run, Color color, bool underline) {
+/// Letters are filled as outlines, since Cairo would round the place of each glyph to a whole pixel and space them
+/// unevenly.
+void drawLetters(cairo_t* cairo, const PangoGlyphItem& run, bool thickened) {
+    cairo_move_to(cairo, 0, 0);
     if (isInColor(run)) {
-        cairo_push_group(cairo);
-        cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-        cairo_move_to(cairo, 0, 0);
         pango_cairo_show_glyph_string(cairo, run.item->analysis.font, run.glyphs);
-        cairo_pop_group_to_source(cairo);
-        cairo_paint_with_alpha(cairo, color.a);
         return;
     }
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-    cairo_move_to(cairo, 0, 0);
     pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    if (thickened) {
+        cairo_set_line_width(cairo, thickening);
+        cairo_stroke_preserve(cairo);
+    }
     cairo_fill(cairo);
-    if (underline) {
+}
+
+/// From the origin, on the baseline.
+void drawRun(cairo_t* cairo, const PangoGlyphItem& run, const TextFormat& format, Color color, bool thickened) {
+    const float alpha = color.a * format.alpha;
+    if (alpha < 1)
+        cairo_push_group(cairo);
+    cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+    drawLetters(cairo, run, thickened);
+    if (format.underline) {
         const double width = pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
         cairo_rectangle(cairo, 0, underlineDrop, width, underlineThickness);
         cairo_fill(cairo);
+    }
+    if (alpha < 1) {
+        cairo_pop_group_to_source(cairo);
+        cairo_paint_with_alpha(cairo, alpha);
     }
 }
 
@@ -90,7 +102,7 @@ Paragraph::Paragraph(const RichText& text, size_t begin, size_t end, const TextR
     : _layout(makeTextLayout(std::string_view(text.plain).substr(begin, end - begin), "Manrope",
                              static_cast<int>(request.weight))),
       _begin(begin), _end(end), _align(formatAt(text, begin).align.value_or(request.align)),
-      _unit(std::max(request.fontSize, 1.f) / (shapingEm * PANGO_SCALE)) {
+      _unit(std::max(request.fontSize, 1.f) / (shapingEm * PANGO_SCALE)), _heavy(request.weight >= FontWeight::bold) {
     pango_layout_set_attributes(_layout.get(), attributesOf(text, begin, end, request).get());
     if (!request.width)
         return;
@@ -172,12 +184,11 @@ void Paragraph::draw(cairo_t* cairo, const RichText& text, Color color) const {
         pango_layout_iter_get_run_extents(cursor.get(), nullptr, &logical);
         const Vec2 start = toBlock({logical.x, pango_layout_iter_get_baseline(cursor.get()), 0, 0}).min;
         const TextFormat format = formatAt(text, _begin + run->item->offset);
-        const Color own = format.color.value_or(color);
 
         cairo_save(cairo);
         cairo_translate(cairo, start.x, start.y);
         cairo_scale(cairo, _unit * PANGO_SCALE, _unit * PANGO_SCALE);
-        drawRun(cairo, *run, own.withAlpha(own.a * format.alpha), format.underline);
+        drawRun(cairo, *run, format, format.color.value_or(color), format.bold && _heavy);
         cairo_restore(cairo);
     } while (pango_layout_iter_next_run(cursor.get()));
 }

@@ -42,6 +42,7 @@ private:
     size_t _end;
     TextAlign _align;
     float _unit; ///< canvas units in one of Pango's
+    bool _heavy; ///< the font has no weight that stands out from this one, so bold letters get an outline
     Vec2 _origin;
 };
 

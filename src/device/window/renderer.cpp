@@ -1,6 +1,7 @@
 #include "device/window/renderer.h"
 
 #include "device/window/sdl.h"
+#include "device/window/software_geometry.h"
 
 #include <span>
 
@@ -25,16 +26,6 @@ SDL_Rect toSdl(const Rect& rect, float height) {
     const int left = whole(rect.min.x);
     const int top = whole(height - rect.max.y);
     return {left, top, whole(rect.max.x) - left, whole(height - rect.min.y) - top};
-}
-
-/// The software renderer cuts fractions off, which would cost a picture its last row and column.
-void roundToWholePixels(SDL_Vertex& vertex, Vec2i texels) {
-    const auto onTexel = [](float part, int count) {
-        const auto size = static_cast<float>(std::max(count, 1));
-        return std::min((std::round(part * size) + 0.01f) / size, 1.f);
-    };
-    vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
-    vertex.tex_coord = {onTexel(vertex.tex_coord.x, texels.x), onTexel(vertex.tex_coord.y, texels.y)};
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -83,12 +74,13 @@ void Renderer::drawBatch(const DrawList& list, const DrawBatch& batch, float hei
         _vertices.push_back({{vertex.position.x, height - vertex.position.y},
                              toSdl(vertex.color, texture && _textures.premultiplied()),
                              {vertex.uv.x, vertex.uv.y}});
-    if (_software)
-        for (SDL_Vertex& vertex : _vertices)
-            roundToWholePixels(vertex, batch.pixels);
+    const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
     SDL_RenderSetClipRect(_renderer.get(), &clip);
-    SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       &list.indices[batch.firstIndex], static_cast<int>(batch.indexCount));
+    if (_software)
+        renderSoftwareGeometry(_renderer.get(), texture, _vertices, indices);
+    else
+        SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
 }
 
 Bitmap Renderer::capture() const {
