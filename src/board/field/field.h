@@ -151,7 +151,8 @@ private:
 
     // Tracing
     void PrepareAction();
-    void followFinger(const TapController::ResultatTap& resultat);
+    /// Steps on every cell between the last position and this one.
+    void followFinger(Vec2 to);
     void ComposedCells(Vec2 position);
     bool onlyGrazes(Vec2 position, const Cell& cell) const;
     bool BackCell(int indexcell);
@@ -163,7 +164,7 @@ private:
     void askForLetter();
     void showPendingLetter(const std::string& letter);
     void FieldDone(const ComposedWord& composeWord);
-    void refusePlayedWord(ComposedWord played);
+    void refusePlayedWord(const ComposedWord& played);
     void refuseUnknownWord(const ComposedWord& composeWord);
     void askToAddWord(const ComposedWord& composeWord);
     void addWord(const ComposedWord& composeWord, const std::string& description);

@@ -56,7 +56,8 @@ private:
     void buildKeys();
     Key& makeKey(Node& parent, const std::string& letter, Color color);
     void ComposedCells(const TapController::ResultatTap& resultat);
-    void raisePreview(const Key& key);
+    void raise(const Signal<>& event) const;
+    void showPreview(const Key& key);
     void DestroyLookButton();
     void close();
 

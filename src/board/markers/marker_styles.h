@@ -27,7 +27,7 @@ protected:
     virtual Vec2 ghostSize() const { return node().size(); }
 
 private:
-    void drawInsert(Color color, int place);
+    Node& drawInsert(Color color);
 };
 
 /// One joined trail. Each cell's piece grows out of the last cell's centre, and the outlines of all the pieces lie
