@@ -71,7 +71,8 @@ void HandOfFate::finishSegment() {
 void HandOfFate::placeHand() {
     const Vec2 from = currentPoint[targetFrom]->node().worldPosition();
     const Vec2 to = currentPoint[targetTo]->node().worldPosition();
-    Hand->setScale(AlphaLyerContent->scale()).setWorldPosition(lerp(from, to, animationCurve.evaluate(elapsedTime / Timer)));
+    Hand->setScale(AlphaLyerContent->scale())
+        .setWorldPosition(lerp(from, to, animationCurve.evaluate(elapsedTime / Timer)));
 }
 
 void HandOfFate::mark(pref_cell& cell) {

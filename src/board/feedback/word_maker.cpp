@@ -20,12 +20,14 @@ std::string withInsertedLetterColored(const ComposedWord& word) {
     if (inserted < 0)
         return escapeRichText(word.word);
     const auto piece = [&](int first, int count) { return escapeRichText(letterRange(word.word, first, count)); };
-    return piece(0, inserted) + RichTagsText::TagColor(piece(inserted, 1), Themes::GetCurretTheme().insertLetterWordMarkerHexColor) +
+    return piece(0, inserted) +
+           RichTagsText::TagColor(piece(inserted, 1), Themes::GetCurretTheme().insertLetterWordMarkerHexColor) +
            piece(inserted + 1, letterCount(word.word));
 }
 
 Color backgroundColor() {
-    return configuration().typedwordlikemarker ? Field::Instance->GetCurrentMarker().GetPatchColor() : ColorController::SmoothYellow;
+    return configuration().typedwordlikemarker ? Field::Instance->GetCurrentMarker().GetPatchColor()
+                                               : ColorController::SmoothYellow;
 }
 
 } // namespace
@@ -85,7 +87,8 @@ void WordMaker::fitBackground() {
 void WordMaker::showCount(int letters) {
     const bool atLimit = letters >= CoreConfigController::limitswordlength;
     lettercounter->setText(std::to_string(letters));
-    lettercounter->node().getInParents<Image>()->setColor(atLimit ? ColorController::SmoothRED : ColorController::WORDMARKERWhite);
+    lettercounter->node().getInParents<Image>()->setColor(atLimit ? ColorController::SmoothRED
+                                                                  : ColorController::WORDMARKERWhite);
     if (atLimit)
         ShowJump();
 }

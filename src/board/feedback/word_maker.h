@@ -9,7 +9,8 @@ namespace lt {
 /// width limits the label's.
 class WordMaker : public Component {
 public:
-    Ref<Label> text; ///< its parent takes the final width at once, so that the word does not shrink while `Marker` springs
+    Ref<Label>
+        text; ///< its parent takes the final width at once, so that the word does not shrink while `Marker` springs
     Ref<Label> lettercounter; ///< on an image that turns red at the length limit
     Ref<Node> Marker;         ///< the background: an image and a button
     float padding = 0;

@@ -124,7 +124,8 @@ bool Field::isFullField() const {
 }
 
 bool Field::hits(Vec2 position, const Cell& cell) const {
-    return diagonal ? TapController::CheckCastMouse(position, cell) : TapController::CheckCastMouseCorner(position, cell);
+    return diagonal ? TapController::CheckCastMouse(position, cell)
+                    : TapController::CheckCastMouseCorner(position, cell);
 }
 
 float Field::JumpAllLetters() {

@@ -14,7 +14,9 @@ namespace lt {
 void Field::PrepareMark() {
     const auto rule = diagonal ? Marker::TypeTurn::diagoal : Marker::TypeTurn::nondiagonal;
     currentmarkerslist = pref_Mark;
-    std::erase_if(currentmarkerslist, [&](const auto& style) { return style->typeTurn != rule && style->typeTurn != Marker::TypeTurn::both; });
+    std::erase_if(currentmarkerslist, [&](const auto& style) {
+        return style->typeTurn != rule && style->typeTurn != Marker::TypeTurn::both;
+    });
 }
 
 int Field::currentMarkerIndex() const {
@@ -22,7 +24,8 @@ int Field::currentMarkerIndex() const {
     return chosen >= 0 && chosen < std::ssize(currentmarkerslist) ? chosen : 0;
 }
 
-Marker& Field::InstantiateMark(const Marker& mark, Node& layer, const Cell& cell, const std::string& str, MarkCellType markCellType) {
+Marker& Field::InstantiateMark(const Marker& mark, Node& layer, const Cell& cell, const std::string& str,
+                               MarkCellType markCellType) {
     Marker& marker = mark.copies.instantiate(layer);
     marker.node().setAnchoredPosition(cell.node().anchoredPosition());
     marker.MarkCellType = markCellType;

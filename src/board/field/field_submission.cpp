@@ -54,13 +54,16 @@ void Field::askForLetter() {
         ClearTurn();
         Tutorial::Build().HowTurn();
     };
-    const auto preview = [this](const std::string& letter) { showPendingLetter(letter.empty() ? Cell::noLetter : letter); };
+    const auto preview = [this](const std::string& letter) {
+        showPendingLetter(letter.empty() ? Cell::noLetter : letter);
+    };
     const auto giveUp = [this] {
         AlphaController::Instance->ActionHidePanel();
         ClearAllMark();
         Tutorial::Build().HowTurn();
     };
-    AlphaController::Instance->SetBoard(whileAlive(*this, choose), whileAlive(*this, preview), whileAlive(*this, giveUp));
+    AlphaController::Instance->SetBoard(whileAlive(*this, choose), whileAlive(*this, preview),
+                                        whileAlive(*this, giveUp));
 }
 
 void Field::showPendingLetter(const std::string& letter) {
@@ -105,11 +108,12 @@ void Field::refuseUnknownWord(const ComposedWord& composeWord) {
 void Field::askToAddWord(const ComposedWord& composeWord) {
     AskPanel& questions = *AskPanel::Instance;
     const Ref<prefButton_Ask> add = questions.PrepareButton(LocalizationText::index36_1(), FontWeight::medium);
-    const Ref<MyInputField> description = questions.PrepareInputForAlert(LocalizationText::index36_2(), [add](bool valid) {
-        logLine(valid ? "description valid" : "description too short");
-        if (add)
-            add->button->setInteractable(valid);
-    });
+    const Ref<MyInputField> description =
+        questions.PrepareInputForAlert(LocalizationText::index36_2(), [add](bool valid) {
+            logLine(valid ? "description valid" : "description too short");
+            if (add)
+                add->button->setInteractable(valid);
+        });
     const auto response = [this, composeWord, description](int) {
         _addWordQuestion = nullptr;
         addWord(composeWord, trimmed(description->tMP_InputField->text()));
@@ -118,14 +122,15 @@ void Field::askToAddWord(const ComposedWord& composeWord) {
         _addWordQuestion = nullptr;
         PrepareField();
     };
-    _addWordQuestion = questions.MakeAskPanel({.mytag = addWordTag,
-                                               .title = escapeRichText(composeWord.word) + "\n" + LocalizationText::index36(),
-                                               .addedother = {description->node()},
-                                               .readyAnswers = {add},
-                                               .cancelCaption = LocalizationText::index1(),
-                                               .canceledBG = true,
-                                               .response = whileAlive(*this, response),
-                                               .cancel = whileAlive(*this, cancel)});
+    _addWordQuestion =
+        questions.MakeAskPanel({.mytag = addWordTag,
+                                .title = escapeRichText(composeWord.word) + "\n" + LocalizationText::index36(),
+                                .addedother = {description->node()},
+                                .readyAnswers = {add},
+                                .cancelCaption = LocalizationText::index1(),
+                                .canceledBG = true,
+                                .response = whileAlive(*this, response),
+                                .cancel = whileAlive(*this, cancel)});
 }
 
 void Field::addWord(const ComposedWord& composeWord, const std::string& description) {

@@ -48,7 +48,8 @@ void Field::followFinger(Vec2 to) {
 }
 
 void Field::ComposedCells(Vec2 position) {
-    Cell* cell = diagonal ? TapController::PosCastMouse(position, celllist) : TapController::PosCastMouseCorner(position, celllist);
+    Cell* cell = diagonal ? TapController::PosCastMouse(position, celllist)
+                          : TapController::PosCastMouseCorner(position, celllist);
     if (!cell || tempcell == cell || !cell->isAccess || onlyGrazes(position, *cell))
         return;
     tempcell = cell;
@@ -66,7 +67,8 @@ bool Field::onlyGrazes(Vec2 position, const Cell& cell) const {
     if (!diagonal || fieldTurn.compostletter.empty())
         return false;
     const Cell& last = *fieldTurn.compostletter.back();
-    return areNeighbours(cell.indexcell, last.indexcell, fieldsize.x, false) && inDiagonalLane(position, last.node().worldRect());
+    return areNeighbours(cell.indexcell, last.indexcell, fieldsize.x, false) &&
+           inDiagonalLane(position, last.node().worldRect());
 }
 
 bool Field::BackCell(int indexcell) {
@@ -118,7 +120,8 @@ void Field::TouchAroundCell(const Cell& cell) {
         const bool open = neighbour && (mayInsert || !neighbour->isEmpty());
         if (open)
             neighbour->isAccess = true;
-        directionIndicator->SetDirectionActive(DirectionIndicator::indexOf(offset), open, open && CheckCellInPatchMark(*neighbour));
+        directionIndicator->SetDirectionActive(DirectionIndicator::indexOf(offset), open,
+                                               open && CheckCellInPatchMark(*neighbour));
     }
     for (const auto& traced : fieldTurn.compostletter)
         traced->isAccess = true;

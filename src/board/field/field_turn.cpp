@@ -77,7 +77,8 @@ Field::Cell* Field::GetTargetInPath() const {
 }
 
 bool Field::CheckCellInPatchMark(const Cell& pref_Cell) const {
-    return std::ranges::any_of(fieldTurn.compostletter, [&](const auto& cell) { return cell->indexcell == pref_Cell.indexcell; });
+    return std::ranges::any_of(fieldTurn.compostletter,
+                               [&](const auto& cell) { return cell->indexcell == pref_Cell.indexcell; });
 }
 
 ComposedWord Field::ComposedWordWordByPath() const {

@@ -19,7 +19,8 @@ std::vector<std::u32string> rowsOf(const WordController::Letters& letters) {
     const std::u32string alphabet = decodeUtf8(toUpper(letters.alphabet));
     const std::u32string rowStarts = decodeUtf8(toUpper(letters.breakletters));
     const size_t rowCount = CoreConfigController::NumberAlphaRowList.at(configuration().indexSelectNumberAlphaRow);
-    const size_t columns = configuration().keyboardlayout == 1 ? alphabet.size() : (alphabet.size() + rowCount - 1) / rowCount;
+    const size_t columns =
+        configuration().keyboardlayout == 1 ? alphabet.size() : (alphabet.size() + rowCount - 1) / rowCount;
 
     std::vector<std::u32string> rows;
     for (size_t i = 0; i < alphabet.size(); ++i) {
@@ -59,7 +60,8 @@ void AlphaController::awake() {
     listen(scene().resized, [this] { Rescale(); });
 }
 
-void AlphaController::SetBoard(LetterResponse responseOnClick, LetterResponse responseOnMove, std::function<void()> responseback) {
+void AlphaController::SetBoard(LetterResponse responseOnClick, LetterResponse responseOnMove,
+                               std::function<void()> responseback) {
     ActionShowPanel();
     SetButton(Button_back, std::move(responseback));
     m_OnClick.set([this, respond = std::move(responseOnClick)] {

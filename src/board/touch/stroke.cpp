@@ -32,7 +32,8 @@ std::vector<Vec2> pointsCrossed(Vec2 from, Vec2 to, const std::vector<Rect>& cel
     const Vec2 step = to - from;
     std::vector<float> fractions;
     for (const Rect& cell : cells) {
-        const Stretch inside = Stretch{}.between(cell.min.x, cell.max.x, from.x, step.x).between(cell.min.y, cell.max.y, from.y, step.y);
+        const Stretch inside =
+            Stretch{}.between(cell.min.x, cell.max.x, from.x, step.x).between(cell.min.y, cell.max.y, from.y, step.y);
         if (inside.empty())
             continue;
         const float nearestToCentre = dot(cell.center() - from, step) / dot(step, step);

@@ -72,7 +72,9 @@ Style& pathMarker(Node& node, const Sprite& patch, const Sprite& insert, ArrowKi
 
 /// A white shape in the middle of a cell.
 Sprite cellShape(const std::string& shape, Insets border = {}) {
-    return Sprite::fromMarkup(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" fill="#fff">{}</svg>)", shape), border);
+    return Sprite::fromMarkup(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" fill="#fff">{}</svg>)", shape),
+        border);
 }
 
 Sprite disc(float reach) {
@@ -81,7 +83,8 @@ Sprite disc(float reach) {
 
 /// A disc drawn out to the left; only that straight part stretches.
 Sprite link(float reach) {
-    return cellShape(fmt::format(R"(<path d="M0 {1}H50a{0} {0} 0 0 1 0 {2}H0z"/>)", reach, 50 - reach, 2 * reach), {.right = 50});
+    return cellShape(fmt::format(R"(<path d="M0 {1}H50a{0} {0} 0 0 1 0 {2}H0z"/>)", reach, 50 - reach, 2 * reach),
+                     {.right = 50});
 }
 
 Template<Marker> trail(Marker::TypeTurn boards, float reach, float insertReach) {
@@ -142,9 +145,9 @@ void addMarkerStyles(Field& field) {
         return marker;
     };
     // A diagonal trail is narrower, to stay clear of the letters that it passes between.
-    field.pref_Mark = {specimen(trail(Marker::TypeTurn::nondiagonal, 39, 34)), specimen(trail(Marker::TypeTurn::diagoal, 33, 30)),
-                       specimen({"bead", cellSize, buildBead}), specimen({"tile", cellSize, buildTile}),
-                       specimen({"stone", cellSize, buildStone})};
+    field.pref_Mark = {specimen(trail(Marker::TypeTurn::nondiagonal, 39, 34)),
+                       specimen(trail(Marker::TypeTurn::diagoal, 33, 30)), specimen({"bead", cellSize, buildBead}),
+                       specimen({"tile", cellSize, buildTile}), specimen({"stone", cellSize, buildStone})};
     field.pref_Mark_empty = specimen({"vacancy", cellSize, buildVacancy});
     field.prefArrow = {signArrow("chevron"), {"ribbon", {}, buildRibbon}, signArrow("badge"), signArrow("dart")};
     field.PrepareMark();
