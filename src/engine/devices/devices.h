@@ -2,6 +2,7 @@
 
 namespace lt {
 
+class AdNetwork;
 class Art;
 class Audio;
 class Http;
@@ -17,6 +18,7 @@ struct Devices {
     Audio& audio;
     Http& http;
     KeyStore& keyStore;
+    AdNetwork* ads = nullptr; ///< empty where no advertising network is connected
 };
 
 /// Those of the current scene.
