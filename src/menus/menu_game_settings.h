@@ -56,11 +56,14 @@ private:
     void setCaptions();
     void bindControls();
     void setSize(int index);
+    /// The number of players follows.
+    void changeSize(int index);
+    /// Also saves the record.
     void setFirstWord(const std::string& word);
     /// Each marks the options that suit the given choice, and moves its own to the nearest of them.
     void MarkFieldsByPlayer(int playersIndex);
     void MarkPlayersByField(Vec2i sizeIndex);
-    int markSuitable(MyDropdown& choice, int preferred, const std::function<bool(int)>& suits);
+    int markSuitable(MyDropdown& choice, int preferred, const std::function<bool(int)>& suitable);
 };
 
 } // namespace lt

@@ -36,7 +36,7 @@ protected:
     void beginRows(ScrollView& scroll);
     MenuScoreItem& addRow(const Player& player);
     /// A row of a best-results table, with the next place. It pops in after those above it.
-    MenuScoreItem& AddStatisticsList(const Player& player);
+    MenuScoreItem& AddStatisticsList(Player player);
     static Vec2i boardSize(int sizeIndex);
 };
 

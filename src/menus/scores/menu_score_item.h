@@ -17,13 +17,15 @@ public:
     Ref<Label> Info; ///< its node carries a `RichLinkDetector`
     Ref<Label> Place;
     Ref<lt::ratingstarcontroller> ratingstarcontroller;
-    Ref<Label> Result;
+    Ref<Label> Result; ///< on a ribbon, its parent, which is hidden until `showResult`
     Ref<Image> BG;
     Ref<Image> medal; ///< behind the place; hidden until `showPlace`
 
     /// Shows the player's badge, statistics and rating.
     void UpdtePlayerItem(const Player& player);
     void showPlace(int place);
+    /// An empty text hides the ribbon.
+    void showResult(const std::string& text);
     /// Sets the row off as the user's own.
     void highlight();
 };

@@ -1,0 +1,81 @@
+#include "base/environment.h"
+#include "base/version.h"
+#include "engine/devices/devices.h"
+#include "engine/devices/platform.h"
+#include "menus/settings/menu_config_system.h"
+#include "menus/settings/setting_changes.h"
+#include "text/localization_text.h"
+#include "ui/dialogs/ask_panel.h"
+#include "ui/widgets/my_dropdown.h"
+
+namespace lt {
+namespace {
+
+/// The preference that records that the first-run questions were asked.
+constexpr const char* firstRunKey = "firstconfig0";
+
+int deviceLanguage() {
+    return devices().platform.language() == "ru" ? 0 : 1;
+}
+
+void askYesOrNo(std::string title, const std::function<void(bool)>& answered) {
+    AskPanel::Build()->MakeAskPanel({.title = std::move(title),
+                                     .answers = {LocalizationText::index2()},
+                                     .cancelCaption = LocalizationText::index1_0(),
+                                     .response = [answered](int) { answered(true); },
+                                     .cancel = [answered] { answered(false); }});
+}
+
+} // namespace
+
+MenuConfigSystem::MenuConfigSystem() {
+    coreConfigController.Load();
+    ConfigSystem& config = coreConfigController.configSystem;
+    // On the first start the default names are in the language that the game is about to take.
+    Language::selectlang = config.startselectlang ? deviceLanguage() : config.systemlanguage;
+    if (CoreConfigController::CheckListNamesInStartConfig(config.playersname))
+        coreConfigController.Save();
+}
+
+void MenuConfigSystem::awake() {
+    MonoPanel::awake();
+    devices().platform.setVerticalSync(false);
+    version->setText("v." + applicationVersion());
+}
+
+void MenuConfigSystem::start() {
+    SetAllSoundsByUserSet();
+    ConfigSystem& config = configuration();
+    AskSelectLang(std::exchange(config.startselectlang, false) ? deviceLanguage() : config.systemlanguage);
+    if (preferences().getInt(firstRunKey) != 0)
+        ActionQuietMode(config.quietmode);
+    else
+        askAboutSounds();
+}
+
+void MenuConfigSystem::askAboutSounds() {
+    askYesOrNo(LocalizationText::index14_1(), [this](bool yes) {
+        if (yes)
+            chooseAllSounds(true);
+        askAboutTheme();
+    });
+}
+
+void MenuConfigSystem::askAboutTheme() {
+    askYesOrNo(LocalizationText::index14_1_1(), [this](bool simple) {
+        storeSetting(&ConfigSystem::selectWordsList, simple ? 1 : 0);
+        ActionThemeColor(simple ? 0 : 1);
+        askAboutTutorial();
+    });
+}
+
+void MenuConfigSystem::askAboutTutorial() {
+    preferences().setInt(firstRunKey, 1);
+    preferences().flush();
+    askYesOrNo(LocalizationText::index200_1(), [this](bool yes) {
+        if (yes)
+            ActionHowPlay();
+    });
+}
+
+} // namespace lt
