@@ -55,6 +55,7 @@ void introduce(MenuController& hub) {
     hub.menuMiniConfig->menuController = hub;
     hub.menuGameSettings->menuController = hub;
     hub.menuConfigSystem->menuController = hub;
+    hub.panelFortuna->menuController = hub;
 }
 
 } // namespace

@@ -43,7 +43,8 @@ void bindSetting(const Ref<Toggle>& toggle, bool ConfigSystem::*field, const std
     MonoAction::SetToggle(toggle, storing(field, after), configuration().*field);
 }
 
-void bindSetting(const MyDropdown& choice, int ConfigSystem::*field, auto options, const std::function<void()>& after = {}) {
+void bindSetting(const MyDropdown& choice, int ConfigSystem::*field, auto options,
+                 const std::function<void()>& after = {}) {
     MonoAction::SetDropDown(choice.tMP_Dropdown, storing(field, after), std::move(options), configuration().*field);
 }
 
@@ -88,8 +89,10 @@ void MenuConfigSystem::SetConfig() {
 }
 
 void MenuConfigSystem::bindSwitches() {
-    SetToggle(ToggleSaveBattery, [this](bool on) { ActionSaveBattery(on); }, configuration().savebattery);
-    SetToggle(ToggleSleepmode, [this](bool on) { ActionSleepMode(on); }, configuration().sleepmode);
+    SetToggle(
+        ToggleSaveBattery, [this](bool on) { ActionSaveBattery(on); }, configuration().savebattery);
+    SetToggle(
+        ToggleSleepmode, [this](bool on) { ActionSleepMode(on); }, configuration().sleepmode);
     bindSetting(ToggleMotivationMessage, &ConfigSystem::motivationmessage);
     bindSetting(ToggleFlyLetters, &ConfigSystem::flylettereffect);
     bindSetting(ToggleLongName, &ConfigSystem::longname);
@@ -101,14 +104,18 @@ void MenuConfigSystem::bindSwitches() {
 }
 
 void MenuConfigSystem::bindKeyboard() {
-    const auto allowRows = [this] { SelectNumberAlphaRow->tMP_Dropdown->setInteractable(configuration().keyboardlayout == 0); };
+    const auto allowRows = [this] {
+        SelectNumberAlphaRow->tMP_Dropdown->setInteractable(configuration().keyboardlayout == 0);
+    };
     const auto changed = [this, allowRows] {
         allowRows();
         previewKeyboard();
     };
     bindSetting(ToggleMarkVowel, &ConfigSystem::markvowels, changed);
-    bindSetting(*SelectNumberAlphaRow, &ConfigSystem::indexSelectNumberAlphaRow, numberTexts(CoreConfigController::NumberAlphaRowList), changed);
-    bindSetting(*SelectKeyboardlayout, &ConfigSystem::keyboardlayout, std::vector{Texts::index32_1(), Texts::index32_2()}, changed);
+    bindSetting(*SelectNumberAlphaRow, &ConfigSystem::indexSelectNumberAlphaRow,
+                numberTexts(CoreConfigController::NumberAlphaRowList), changed);
+    bindSetting(*SelectKeyboardlayout, &ConfigSystem::keyboardlayout,
+                std::vector{Texts::index32_1(), Texts::index32_2()}, changed);
     allowRows();
 }
 
@@ -125,25 +132,32 @@ void MenuConfigSystem::bindChoices() {
 
     for (const auto& choice : SelectLevelRobot) {
         choice->AboveReplaceLocallization(Texts::index35_4());
-        SetDropDown(choice->tMP_Dropdown, [this](int level) { ActionLevelRobot(level); }, Texts::index31_1(), configuration().levelrobot);
+        SetDropDown(
+            choice->tMP_Dropdown, [this](int level) { ActionLevelRobot(level); }, Texts::index31_1(),
+            configuration().levelrobot);
     }
 }
 
 void MenuConfigSystem::bindThemes() {
     std::vector<DropdownOption> options;
     for (const Themes::Theme& theme : coreConfigController.Themes.ThemeList)
-        options.push_back({RichTagsText::TagColor(theme.isEdge ? "*" : Texts::index14_1_2(), theme.textHexColor), defaultsprite, theme.BGRGBAColor});
+        options.push_back({RichTagsText::TagColor(theme.isEdge ? "*" : Texts::index14_1_2(), theme.textHexColor),
+                           defaultsprite, theme.BGRGBAColor});
     for (const auto& choice : SelectThemeColor) {
         choice->AboveReplaceLocallization(Texts::index16_1());
-        SetDropDown(choice->tMP_Dropdown, [this](int index) { ActionThemeColor(index); }, options, configuration().themesselector);
+        SetDropDown(
+            choice->tMP_Dropdown, [this](int index) { ActionThemeColor(index); }, options,
+            configuration().themesselector);
     }
 }
 
 void MenuConfigSystem::bindDictionary() {
     WordController& words = coreController.wordController;
-    bindSetting(ToggleAddWord->tMP_toggle, &ConfigSystem::userdict, [&words] { words.PrepareDict(configuration().userdict); });
+    bindSetting(ToggleAddWord->tMP_toggle, &ConfigSystem::userdict,
+                [&words] { words.PrepareDict(configuration().userdict); });
     ToggleAddWord->Label->setText(Texts::index35_6_1());
-    Button_dropdict->node().get<button_menu>()->Label->setText(fmt::format("{} v.{}", Texts::index35_6(), words.VerFullDict.ver));
+    Button_dropdict->node().get<button_menu>()->Label->setText(
+        fmt::format("{} v.{}", Texts::index35_6(), words.VerFullDict.ver));
     SetButton(Button_dropdict, [this] { askDictionaryReset(); });
 }
 
@@ -151,7 +165,7 @@ void MenuConfigSystem::bindButtons() {
     SetButton(Button_changelang, [this] { askLanguage(); });
     SetButton(Button_tutorial, [this] { ActionHowPlay(); });
     SetButton(Button_changename, [this] { menuNameEdit->VisibleList(); });
-    SetButton(Button_rateapp, [this] { RateApp([] { CountAccess::Build().setQuestionComplete(); }, {}, 0); });
+    SetButton(Button_rateapp, [this] { RateApp(CountAccess::setQuestionComplete, {}, 0); });
     SetButton(Button_othergames, [] { devices().platform.openUrl(installation().home_page); });
 }
 
@@ -211,7 +225,11 @@ void MenuConfigSystem::askDictionaryReset() {
         coreController.wordController.DropUserDict();
         PopupMessage::Build()->SetOnceFastText(Texts::index37_1(), ColorController::Popup1);
     };
-    AskPanel::Build()->MakeAskPanel({.title = Texts::index37(), .answers = {Texts::index2()}, .cancelCaption = Texts::index1(), .canceledBG = true, .response = reset});
+    AskPanel::Build()->MakeAskPanel({.title = Texts::index37(),
+                                     .answers = {Texts::index2()},
+                                     .cancelCaption = Texts::index1(),
+                                     .canceledBG = true,
+                                     .response = reset});
 }
 
 void MenuConfigSystem::RateApp(std::function<void()> accept, std::function<void()> cancel, int message) {
