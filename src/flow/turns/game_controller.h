@@ -58,6 +58,7 @@ protected:
 private:
     void StartGUIGame();
     void scoreWord(const std::string& word);
+    void showState() const;
     void showFullTime() const;
     void closeGameScreen() const;
     void settle(float delay) const;

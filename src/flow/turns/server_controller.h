@@ -45,7 +45,7 @@ public:
     void StopServer();
 
     void PlayersOnlineIndexes();
-    /// Puts the player out with no score, whatever later states say. Call it while the table still lists the player.
+    /// Puts the player out with no score, whatever later states say.
     void recordDeparture(const std::string& netindex);
     void DistributeStatisticsToPlayers();
     void SaveStatistics();

@@ -1,0 +1,97 @@
+#include "flow/history/show_words_list.h"
+
+#include "base/unicode.h"
+#include "model/config/core_config_controller.h"
+#include "model/core_controller.h"
+#include "text/localization_text.h"
+#include "text/rich_tags_text.h"
+#include "ui/themes/theme_followers.h"
+
+namespace lt {
+namespace {
+
+std::string playerLine(const ComposedWord& entry) {
+    const Player* player = CoreController::CoreBuild().playersController.GetPlayerByIndex(entry.PlayerIndex);
+    return player ? RichTagsText::TagAlignCenter(escapeRichText(player->pname)) : LocalizationText::index3_11();
+}
+
+std::string markedWord(const ComposedWord& entry) {
+    const int inserted = entry.insertLetter.indexinword;
+    if (!configuration().markinsertletter || inserted < 0)
+        return escapeRichText(entry.word);
+    const auto piece = [&](int first, int count) { return escapeRichText(letterRange(entry.word, first, count)); };
+    return piece(0, inserted) +
+           RichTagsText::TagColor(piece(inserted, 1), Themes::GetCurretTheme().insertLetterHexColor) +
+           piece(inserted + 1, letterCount(entry.word));
+}
+
+std::string wordLine(const ComposedWord& entry) {
+    return (entry.composetype == ComposeWordType::skip ? ">>>" : markedWord(entry)) +
+           CoreConfigController::CoreBuild().ShowLenghtWord(letterCount(entry.word));
+}
+
+void write(Label& label, const std::string& text) {
+    label.setText(text);
+    label.setColor(DinamicTextColorByConfig::ColorCurrent());
+    label.node().add<DinamicTextColorByConfig>();
+}
+
+} // namespace
+
+void ShowWordsList::UpdateHistory(const std::vector<ComposedWord>& composedWords, const Action& action) {
+    ClearHistory();
+    for (const ComposedWord& entry : composedWords)
+        addRow(entry, action);
+    fitContent();
+}
+
+void ShowWordsList::addRow(const ComposedWord& entry, const Action& action) {
+    HistoreLabel& row = prefhistoreLabel.instantiate(*ScrollHistory->content);
+    row.index = static_cast<int>(historeLabelsList.size());
+    row.Word = entry.word;
+    write(*row.Sign, playerLine(entry));
+    write(*row.Label, wordLine(entry));
+    row.button->onClick.set([action, entry] { action(entry); });
+    place(row, entry);
+    historeLabelsList.emplace_back(row);
+}
+
+void ShowWordsList::fitContent() {
+    ScrollHistory->content->setHeight(std::max(pitch() * depth(), ScrollHistory->viewport->size().y));
+}
+
+bool ShowWordsList::ShowWordInList(std::optional<ComposedWord> composedWord, Vec2& wordpos) {
+    current_composedWord = std::move(composedWord);
+    ClearMarkWord();
+    const int index = current_composedWord ? current_composedWord->index : -1;
+    if (index < 0 || index >= std::ssize(historeLabelsList))
+        return false;
+
+    const HistoreLabel& row = *historeLabelsList[index];
+    highlight(row.Marker->node().setActive(true));
+    const float centre = std::abs(row.node().anchoredPosition().y) + row.node().size().y / 2;
+    const float viewHeight = ScrollHistory->viewport->size().y;
+    wordpos = {0, std::max(std::min(centre - viewHeight / 2, ScrollHistory->content->size().y - viewHeight), 0.f)};
+    return true;
+}
+
+void ShowWordsList::ClearMarkWord() {
+    for (const auto& row : historeLabelsList)
+        row->Marker->node().setActive(false);
+}
+
+void ShowWordsList::SetBGColorShortPanel() {
+    const bool edged = Themes::GetCurretTheme().isEdge;
+    BG->setColor(ColorController::THEMEBGCOLORbeige);
+    BG->node().setScale(edged ? Vec2{1, 1} : Vec2{});
+    DinamicVisibleEdge::SetShow(!edged);
+}
+
+void ShowWordsList::SetBGColorFullPanel() {
+    const Themes::Theme& theme = Themes::GetCurretTheme();
+    BG->setColor(theme.isEdge ? ColorController::THEMEBGCOLORbeige : theme.BGRGBAColor);
+    BG->node().setScale({1, 1});
+    DinamicVisibleEdge::SetShow(false);
+}
+
+} // namespace lt

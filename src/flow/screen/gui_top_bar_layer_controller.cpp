@@ -1,0 +1,91 @@
+#include "flow/screen/gui_top_bar_layer_controller.h"
+
+#include "board/feedback/direction_indicator.h"
+#include "flow/parts.h"
+#include "ui/themes/theme_followers.h"
+#include "ui/tweens/animation_curves.h"
+#include "ui/tweens/shape_tweens.h"
+
+#include <fmt/core.h>
+
+namespace lt {
+namespace {
+
+const LocalizationText::DotAlphas allDots{"FF", "FF", "FF"};
+constexpr const char* dotsTimer = "TimerInvoke";
+
+void pulse(Node& node) {
+    auto& scale = node.getOrAdd<AnimateBaseScaleGUI>();
+    scale.From = {1.2f, 1.2f};
+    scale.animationCurve = AnimationCurves::Instance->MiniSpring;
+    scale.RunAnimateBegin();
+}
+
+} // namespace
+
+void GUITopBarLayerController::start() {
+    TimerText->node().getOrAdd<DinamicTextColorByConfig>();
+    info->node().getOrAdd<DinamicTextColorByConfig>();
+}
+
+void GUITopBarLayerController::UpdateTimerText(const std::string& text, Color color) {
+    TimerText->setText(text);
+    UpdateTimerColor(color);
+}
+
+void GUITopBarLayerController::UpdateTimerText(const std::string& text) {
+    UpdateTimerText(text, DinamicTextColorByConfig::ColorCurrent());
+}
+
+void GUITopBarLayerController::UpdateTimerColor(Color color) {
+    TimerText->setColor(color);
+}
+
+void GUITopBarLayerController::AlertTimer() {
+    pulse(TimerText->node());
+}
+
+void GUITopBarLayerController::YouTurn(int mode) {
+    stopDots();
+    switch (mode) {
+    case playerCount: info->setText(fmt::format("({})", coreController.game.players.playerslist.size())); break;
+    case yourTurn:
+        showTurnLine(LocalizationText::index3_8_0());
+        pulse(info->node());
+        break;
+    case waiting:
+        showTurnLine(LocalizationText::index3_8_2(allDots));
+        pulse(info->node());
+        startDots();
+        break;
+    }
+}
+
+void GUITopBarLayerController::showTurnLine(const std::string& text) {
+    info->setText(parts::strip().getturncountof() + " " + text);
+}
+
+void GUITopBarLayerController::startDots() {
+    indexstep = 0;
+    if (!isInvoking(dotsTimer))
+        invokeRepeating(dotsTimer, 0, 1, [this] { TimerInvoke(); });
+}
+
+void GUITopBarLayerController::stopDots() {
+    cancelInvoke(dotsTimer);
+}
+
+void GUITopBarLayerController::TimerInvoke() {
+    alpha = allDots;
+    if (indexstep < std::ssize(alpha))
+        alpha[indexstep++] = "00";
+    else
+        indexstep = 0;
+    showTurnLine(LocalizationText::index3_8_2(alpha));
+}
+
+void GUITopBarLayerController::ShowTypeTurn() {
+    directionIndicator->ActiveDiagonal(coreController.game.gameSettings.diagonal);
+}
+
+} // namespace lt

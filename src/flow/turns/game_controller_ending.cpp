@@ -1,0 +1,78 @@
+#include "base/log.h"
+#include "flow/parts.h"
+#include "flow/turns/game_controller.h"
+#include "flow/turns/server_controller.h"
+#include "menus/info/panel_word_info.h"
+#include "menus/scores/menu_scores.h"
+#include "online/chat/popup_message_chat.h"
+#include "ui/dialogs/ask_panel.h"
+#include "ui/sound/audio_controller.h"
+
+namespace lt {
+namespace {
+
+using namespace parts;
+
+void logEnd(GameController::TypeOverCondition condition) {
+    using enum GameController::TypeOverCondition;
+    switch (condition) {
+    case fullfield: logLine("поле заполнено"); break;
+    case oneskipturn: logLine("остался один игрок в игре после пропусков хода остальных игроков"); break;
+    case oneingame: logLine("остался один игрок в игре остальные вышли"); break;
+    case none: break;
+    }
+}
+
+} // namespace
+
+GameController::TypeOverCondition GameController::GameOverCondition() const {
+    if (coreController.playersController.OnePlayerInGame())
+        return TypeOverCondition::oneskipturn;
+    return board().isFullField() ? TypeOverCondition::fullfield : TypeOverCondition::none;
+}
+
+void GameController::StopGame() {
+    _playing = false;
+    ServerController::Instance->isAllowTimer = false;
+    coreController.playersController.StopLogic();
+    ServerController::Instance->StopServer();
+    board().BlockField();
+    buttonBar().InteractableInGameButtons(false);
+    topBar().UpdateTimerText(LocalizationText::index75_0());
+    topBar().AlertTimer();
+}
+
+void GameController::EndGame() {
+    if (!isPlaying())
+        return;
+    StopGame();
+    coreController.saveController.GameStateErase();
+    history().showLastWord();
+    AudioController::Instance->PlayCompleteAllThemes();
+    closeGameScreen();
+    logEnd(typeOverCondition);
+    settle(board().JumpAllLetters());
+}
+
+void GameController::closeGameScreen() const {
+    buttonBar().ActiveEndGameButton();
+    topBar().YouTurn(GUITopBarLayerController::playerCount);
+    menus().panelWordInfo->ActionHidePanel();
+    AskPanel::Instance->DestroyAskByTag("tips|skip|deleteword|addword|player|message|info");
+    history().ShowShortPanelWordList();
+    menus().popupMessageChat->ActionHidePanel();
+}
+
+void GameController::settle(float delay) const {
+    menus().menuScores->SetPlayerListResult(coreController.scoreController.CalculateScore());
+    menus().menuScores->ShowResultDelay(delay + 1);
+    ServerController::Instance->SaveStatistics();
+
+    strip().MakePlayerWin();
+    buttonBar().ActionTimer_EndGame();
+    buttonBar().SetActionTimer_EndGame();
+    buttonBar().SetActionHowTurn_EndGame();
+    buttonBar().QuestForRate(delay);
+}
+
+} // namespace lt

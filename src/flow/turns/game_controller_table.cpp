@@ -1,0 +1,64 @@
+#include "base/log.h"
+#include "base/rich_text.h"
+#include "flow/parts.h"
+#include "flow/turns/game_controller.h"
+#include "flow/turns/server_controller.h"
+#include "online/chat/popup_message_chat.h"
+
+namespace lt {
+namespace {
+
+using namespace parts;
+
+/// Until then the screen, the board and the end condition are still the last game's.
+bool awaitsFirstState() {
+    return !ServerController::Instance->flagsCounter.guiready;
+}
+
+} // namespace
+
+void GameController::CheckTurnPlayerIsOut() {
+    if (takesMoves() && turnPlayer().playerGameScore.playerstatus == PlayerStatus::outgame &&
+        isLocalOnline(coreController.playersController.GetNextActivePlayerInList()))
+        NextTurn();
+}
+
+void GameController::NetActionOnTablePlayerOut(const DataLogin& player) {
+    if (!isPlaying() && !awaitsFirstState())
+        return;
+    logLine("покинул " + player.playername);
+    toast(LocalizationText::index44(escapeRichText(player.playername)));
+    ServerController::Instance->recordDeparture(player.netindex);
+    const Player* left = coreController.playersController.GetPlayerByNetIndex(player.netindex);
+    if (!left || !isPlaying())
+        return;
+
+    typeOverCondition = GameOverCondition();
+    if (typeOverCondition != TypeOverCondition::none) {
+        // No further state will come to show a word that was still on its way.
+        showState();
+        EndGame();
+    }
+    PopupMessageChat::Instance->LockSend(*left);
+}
+
+void GameController::NetActionMessage(const std::vector<NetTable::TableMessage>& messages) {
+    for (const auto& message : messages) {
+        if (awaitsFirstState())
+            _earlyMessages.push_back(message);
+        else
+            showChatLine(message);
+    }
+}
+
+void GameController::showChatLine(const NetTable::TableMessage& message) const {
+    logLine(message.fromnetindex + " " + message.text);
+    const Player* sender = coreController.playersController.GetPlayerByNetIndex(message.fromnetindex);
+    if (!sender)
+        return;
+    GUIController::Instance->showBubble(escapeRichText(message.text), sender->index, true);
+    PopupMessageChat::Instance->SetTextMessage(*sender, sender->pname, LocalizationText::index40_13_1(), message.text,
+                                               true);
+}
+
+} // namespace lt
