@@ -1,0 +1,69 @@
+#include "server/accounts/action_scripts.h"
+
+#include "model/game/options.h"
+#include "server/accounts/names.h"
+
+namespace lt::server {
+namespace {
+
+constexpr size_t longestDescription = 4096;
+
+} // namespace
+
+ActionScripts::ActionScripts(Services& services, Router& router)
+    : _services(services), _complaintsByPlayer(services.now, 20, 1h), _wordsByOrigin(services.now, 120, 1h) {
+    router.script("action/addfriend", this, &ActionScripts::addFriend);
+    router.script("action/like", this, &ActionScripts::like);
+    router.script("action/sendclaim", this, &ActionScripts::complain);
+    router.script("action/sendfeedback", this, &ActionScripts::suggestWord);
+}
+
+/// Refuses unless the sender and the target are two different registered players.
+ActionScripts::Pair ActionScripts::twoAccounts(const Request& request) {
+    const DataLogin& sender = _services.sessions.require(request, "netindex");
+    const auto target = _services.accounts.byNetindex(request.form.text("tonetindex"));
+    if (sender.isGuest() || !target || target->netindex == sender.netindex)
+        throw Refusal{code::refused};
+    return {sender.netindex, target->netindex};
+}
+
+Response ActionScripts::addFriend(const Request& request) {
+    const auto [sender, target] = twoAccounts(request);
+    _services.accounts.befriend(sender, target);
+    _services.sessions.refresh(sender);
+    _services.sessions.refresh(target);
+    return codeReply(code::ok);
+}
+
+Response ActionScripts::like(const Request& request) {
+    const auto [sender, target] = twoAccounts(request);
+    _services.accounts.like(sender, target);
+    _services.sessions.refresh(target);
+    return codeReply(code::ok);
+}
+
+Response ActionScripts::complain(const Request& request) {
+    const auto [sender, target] = twoAccounts(request);
+    if (!_complaintsByPlayer.take(sender))
+        return codeReply(code::refused);
+    _services.database.run("INSERT INTO complaints(sent, sender, target) VALUES(?, ?, ?)", unixSeconds(_services.now()),
+                           sender, target);
+    return codeReply(code::ok);
+}
+
+Response ActionScripts::suggestWord(const Request& request) {
+    const DataLogin& sender = _services.sessions.require(request, "netindex");
+    // The operator reads these in a terminal, where control characters would be commands.
+    const std::string word = visibleText(request.form.text("word"));
+    const std::string description = visibleText(request.form.text("anotation", longestDescription));
+    const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
+    if (word.empty())
+        throw BadRequest("\"word\" is missing");
+    if (!_wordsByOrigin.take(request.origin))
+        return codeReply(code::refused);
+    _services.database.run("INSERT INTO word_feedback VALUES(?, (SELECT id FROM accounts WHERE id = ?), ?, ?, ?)",
+                           unixSeconds(_services.now()), sender.netindex, lang, word, description);
+    return codeReply(code::ok);
+}
+
+} // namespace lt::server

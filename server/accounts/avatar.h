@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lt::server {
+
+constexpr size_t largestAvatarFile = 1 << 20;
+constexpr unsigned largestAvatarSide = 2048;
+constexpr int avatarSide = 256;
+
+/// The middle square of an uploaded PNG, drawn anew so that nothing but its pixels is kept. Nothing when the upload
+/// is no PNG or too large. Slow: it belongs on a worker.
+std::optional<std::string> makeAvatar(std::string_view upload);
+
+} // namespace lt::server

@@ -1,0 +1,49 @@
+#include "server/accounts/tickets.h"
+
+#include "server/core/secrets.h"
+
+namespace lt::server {
+namespace {
+
+/// The mails and the /doc/ pages tell players these.
+Duration lifetime(Purpose purpose) {
+    switch (purpose) {
+    case Purpose::registration: return 24h;
+    case Purpose::passwordReset: return 1h;
+    case Purpose::accountPageEntry: return 10min;
+    case Purpose::accountPageVisit: break;
+    }
+    return 30min;
+}
+
+} // namespace
+
+std::string Tickets::issue(Purpose purpose, const Ticket& ticket) {
+    std::string token = randomToken();
+    _database.run("INSERT INTO tickets VALUES(?, ?, ?, ?, ?, ?)", digest(token), static_cast<int>(purpose),
+                  ticket.address, ticket.passwordHash, ticket.name, unixSeconds(_now() + lifetime(purpose)));
+    return token;
+}
+
+std::optional<Ticket> Tickets::find(Purpose purpose, const std::string& token) const {
+    auto rows = _database.query(
+        "SELECT address, password_hash, name FROM tickets WHERE digest = ? AND purpose = ? AND expires > ?",
+        digest(token), static_cast<int>(purpose), unixSeconds(_now()));
+    if (!rows.executeStep())
+        return std::nullopt;
+    return Ticket{rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString()};
+}
+
+void Tickets::revoke(const std::string& token) {
+    _database.run("DELETE FROM tickets WHERE digest = ?", digest(token));
+}
+
+void Tickets::revokeAll(const std::string& address) {
+    _database.run("DELETE FROM tickets WHERE address = ?", address);
+}
+
+void Tickets::forgetExpired() {
+    _database.run("DELETE FROM tickets WHERE expires <= ?", unixSeconds(_now()));
+}
+
+} // namespace lt::server

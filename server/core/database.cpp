@@ -1,0 +1,113 @@
+#include "server/core/database.h"
+
+#include "base/log.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <condition_variable>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+
+namespace lt::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int schemaVersion = 1;
+constexpr int busyMilliseconds = 2000;
+
+// Times are Unix seconds. An account's id, written in decimal, is its netindex, and is never given out again.
+constexpr const char* schema = R"(
+CREATE TABLE accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, address TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+    name TEXT NOT NULL, delete_at INTEGER);
+CREATE INDEX accounts_by_deletion ON accounts(delete_at) WHERE delete_at IS NOT NULL;
+CREATE TABLE avatars(account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, png BLOB NOT NULL);
+CREATE TABLE tickets(
+    digest TEXT PRIMARY KEY, purpose INTEGER NOT NULL, address TEXT NOT NULL, password_hash TEXT NOT NULL,
+    name TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE sessions(
+    netindex TEXT PRIMARY KEY, cookie_digest TEXT NOT NULL, regtoken_digest TEXT NOT NULL, name TEXT NOT NULL)
+    WITHOUT ROWID;
+CREATE TABLE friends(
+    account INTEGER REFERENCES accounts ON DELETE CASCADE, friend INTEGER REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY(account, friend)) WITHOUT ROWID;
+CREATE INDEX friends_by_friend ON friends(friend);
+CREATE TABLE likes(
+    account INTEGER REFERENCES accounts ON DELETE CASCADE, liker INTEGER REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY(account, liker)) WITHOUT ROWID;
+CREATE INDEX likes_by_liker ON likes(liker);
+CREATE TABLE complaints(
+    sent INTEGER NOT NULL, sender INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    target INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE);
+CREATE TABLE word_feedback(
+    sent INTEGER NOT NULL, sender INTEGER REFERENCES accounts ON DELETE SET NULL, lang INTEGER NOT NULL,
+    word TEXT NOT NULL, description TEXT NOT NULL);
+CREATE TABLE scores(
+    account INTEGER REFERENCES accounts ON DELETE CASCADE, name TEXT, exp INTEGER NOT NULL, date TEXT NOT NULL,
+    statistics TEXT NOT NULL, PRIMARY KEY(account, name)) WITHOUT ROWID;
+CREATE INDEX scores_by_rank ON scores(name, exp DESC, date);
+CREATE TABLE game_tables(id TEXT PRIMARY KEY, record TEXT NOT NULL);
+
+CREATE VIEW ranked_players AS
+    SELECT scores.*, accounts.name AS player, (SELECT count(*) FROM likes WHERE likes.account = id) AS likes
+    FROM scores JOIN accounts ON id = scores.account;
+CREATE VIEW complaint_report AS
+    SELECT target AS netindex, name, address, count(*) AS complaints, count(DISTINCT sender) AS senders,
+           datetime(max(sent), 'unixepoch') AS latest
+    FROM complaints JOIN accounts ON id = target GROUP BY target ORDER BY senders DESC, latest DESC;
+CREATE VIEW word_report AS
+    SELECT datetime(sent, 'unixepoch') AS received, iif(lang = 0, 'ru', 'en') AS language, word, description, sender
+    FROM word_feedback ORDER BY sent DESC;
+)";
+
+int openLockFile(const fs::path& folder) {
+    if (fs::create_directories(folder))
+        fs::permissions(folder, fs::perms::owner_all);
+    return open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+}
+
+SQLite::Database connect(const fs::path& folder) {
+    SQLite::Database connection((folder / "server.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                busyMilliseconds);
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+                    "PRAGMA wal_autocheckpoint = 16384");
+    return connection;
+}
+
+SQLite::Database connectAlone(const fs::path& folder, const Descriptor& lock) {
+    if (flock(lock.number(), LOCK_EX | LOCK_NB) != 0)
+        throw std::runtime_error("another server is using " + folder.string());
+    return connect(folder);
+}
+
+/// Waiting for the disk happens here, on a connection of its own, and not between two polls.
+void flushEverySecond(std::stop_token stop, SQLite::Database connection) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any sleeper;
+    while (!sleeper.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
+        if (connection.tryExec("PRAGMA wal_checkpoint(PASSIVE)") != SQLite::OK)
+            logLine(fmt::format("cannot flush the database: {}", connection.getErrorMsg()));
+    }
+}
+
+} // namespace
+
+Database::Database(const fs::path& folder)
+    : _lock(openLockFile(folder), "cannot write to " + folder.string()), _connection(connectAlone(folder, _lock)) {
+    const int version = _connection.execAndGet("PRAGMA user_version").getInt();
+    if (version > schemaVersion)
+        throw std::runtime_error("the data in " + folder.string() + " belong to a newer server");
+    if (version == 0)
+        transaction([this] { _connection.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion)); });
+    _flusher = std::jthread(flushEverySecond, connect(folder));
+}
+
+void Database::transaction(const std::function<void()>& changes) {
+    SQLite::Transaction transaction(_connection, SQLite::TransactionBehavior::IMMEDIATE);
+    changes();
+    transaction.commit();
+}
+
+} // namespace lt::server

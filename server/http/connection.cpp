@@ -1,0 +1,90 @@
+#include "server/http/connection.h"
+
+#include <cstdlib>
+#include <netinet/in.h>
+
+namespace lt::server {
+namespace {
+
+constexpr size_t formLimit = 256 << 10;
+constexpr size_t uploadLimit = (1 << 20) + (16 << 10);
+
+std::string_view header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+bool isUpload(MHD_Connection* connection) {
+    return header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with(MHD_HTTP_POST_ENCODING_MULTIPART_FORMDATA);
+}
+
+Fields connectionValues(MHD_Connection* connection, MHD_ValueKind kind) {
+    const auto take = [](void* fields, MHD_ValueKind, const char* name, const char* value) {
+        (*static_cast<Fields*>(fields))[name] = value ? value : "";
+        return MHD_YES;
+    };
+    Fields fields;
+    MHD_get_connection_values(connection, kind, take, &fields);
+    return fields;
+}
+
+Fields uploadedForm(MHD_Connection* connection, std::string_view body) {
+    const auto take = [](void* fields, MHD_ValueKind, const char* name, const char*, const char*, const char*,
+                         const char* bytes, uint64_t, size_t size) {
+        if (name && size > 0)
+            (*static_cast<Fields*>(fields))[name].append(bytes, size);
+        return MHD_YES;
+    };
+    Fields fields;
+    MHD_PostProcessor* processor = MHD_create_post_processor(connection, 16 << 10, take, &fields);
+    const bool parsed = processor && MHD_post_process(processor, body.data(), body.size()) == MHD_YES;
+    const bool complete = processor && MHD_destroy_post_processor(processor) == MHD_YES;
+    if (!parsed || !complete)
+        throw BadRequest("the upload is damaged");
+    return fields;
+}
+
+std::string originOf(MHD_Connection* connection) {
+    const auto bytes = [](const void* first, size_t count) { return std::string(static_cast<const char*>(first), count); };
+    const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (peer->sa_family == AF_INET)
+        return bytes(&reinterpret_cast<const sockaddr_in*>(peer)->sin_addr, 4);
+    // One IPv6 subscriber commands a whole /64.
+    const in6_addr& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
+    return IN6_IS_ADDR_V4MAPPED(&address) ? bytes(address.s6_addr + 12, 4) : bytes(address.s6_addr, 8);
+}
+
+} // namespace
+
+size_t bodyLimit(MHD_Connection* connection) {
+    return isUpload(connection) ? uploadLimit : formLimit;
+}
+
+bool announcesTooMuch(MHD_Connection* connection) {
+    const std::string length(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+    return std::strtoull(length.c_str(), nullptr, 10) > bodyLimit(connection);
+}
+
+Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body) {
+    return {.method = method,
+            .path = path,
+            .origin = originOf(connection),
+            .query = connectionValues(connection, MHD_GET_ARGUMENT_KIND),
+            .form = isUpload(connection) ? uploadedForm(connection, body) : Fields::fromUrlEncoded(body),
+            .cookies = connectionValues(connection, MHD_COOKIE_KIND)};
+}
+
+MHD_Result sendResponse(MHD_Connection* connection, Response response) {
+    const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> sent(
+        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY),
+        MHD_destroy_response);
+    if (!sent)
+        return MHD_NO;
+    MHD_add_response_header(sent.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.type);
+    MHD_add_response_header(sent.get(), "X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : response.headers)
+        MHD_add_response_header(sent.get(), name, value.c_str());
+    return MHD_queue_response(connection, response.status, sent.get());
+}
+
+} // namespace lt::server

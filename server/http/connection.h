@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/http/request.h"
+#include "server/http/response.h"
+
+#include <microhttpd.h>
+
+// Between libmicrohttpd's connection and our requests and responses.
+namespace lt::server {
+
+/// The most bytes that this request's body may have: more for a file upload than for a plain form.
+size_t bodyLimit(MHD_Connection* connection);
+/// Whether the request announces a body beyond its limit.
+bool announcesTooMuch(MHD_Connection* connection);
+
+/// Throws BadRequest for a body that is no form.
+Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body);
+MHD_Result sendResponse(MHD_Connection* connection, Response response);
+
+} // namespace lt::server

@@ -1,0 +1,201 @@
+#include "server/http/http_server.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "server/core/workers.h"
+#include "server/http/connection.h"
+
+#include <fmt/core.h>
+#include <optional>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <utility>
+
+namespace lt::server {
+namespace {
+
+/// Holds a request's headers. Every player keeps a connection, so this decides most of the server's memory.
+constexpr size_t bytesPerConnection = 12 << 10;
+constexpr size_t allBodiesLimit = 64 << 20;
+constexpr unsigned idleSeconds = 30;
+constexpr int maxConnections = 50'000;
+constexpr int spareDescriptors = 64;
+
+std::string readPem(const std::filesystem::path& file) {
+    if (file.empty())
+        return {};
+    const auto content = readFile(file);
+    if (!content || content->empty())
+        throw std::runtime_error("cannot read " + file.string());
+    return *content;
+}
+
+Response tooLarge() {
+    return failure(413, "the request is too large");
+}
+
+Response busy() {
+    return failure(503, "the server is busy");
+}
+
+Outcome guarded(const std::function<Outcome()>& step) {
+    try {
+        return step();
+    } catch (const BadRequest& error) {
+        return failure(400, error.what());
+    } catch (const std::exception& error) {
+        logLine(fmt::format("a request failed: {}", error.what()));
+        return failure(500, "the server failed");
+    }
+}
+
+} // namespace
+
+/// One request, from its headers to its response. While a worker has it, its connection is suspended.
+struct HttpServer::Exchange {
+    MHD_Connection* connection = nullptr;
+    std::string body;
+    std::function<Outcome()> then;
+    std::optional<Response> response;
+};
+
+HttpServer::HttpServer(const Options& options, Handler handler)
+    : _handler(std::move(handler)), _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)),
+      _listener(options.listen), _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
+      _daemon(startDaemon(), MHD_stop_daemon) {
+    if (!_daemon)
+        throw std::runtime_error(_key.empty() ? "cannot start serving" : "cannot use the TLS certificate and key");
+}
+
+MHD_Daemon* HttpServer::startDaemon() {
+    const MHD_AccessHandlerCallback onRequest = [](void* server, MHD_Connection* connection, const char* path,
+                                                   const char* method, const char*, const char* bytes, size_t* size,
+                                                   void** exchange) {
+        if (!*exchange) {
+            *exchange = new Exchange{connection};
+            return announcesTooMuch(connection) ? sendResponse(connection, tooLarge()) : MHD_YES;
+        }
+        return static_cast<HttpServer*>(server)->receive(*static_cast<Exchange*>(*exchange), method, path,
+                                                         {bytes, std::exchange(*size, 0)});
+    };
+    const MHD_RequestCompletedCallback onEnd = [](void* server, MHD_Connection*, void** ended,
+                                                  MHD_RequestTerminationCode) {
+        if (const std::unique_ptr<Exchange> exchange{static_cast<Exchange*>(std::exchange(*ended, nullptr))})
+            static_cast<HttpServer*>(server)->_bufferedBytes -= exchange->body.size();
+    };
+
+    std::vector<MHD_OptionItem> options{
+        {MHD_OPTION_LISTEN_SOCKET, dup(_listener.socket())},
+        {MHD_OPTION_CONNECTION_LIMIT, std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection},
+        {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(onEnd), this}};
+    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    if (!_key.empty()) {
+        flags |= MHD_USE_TLS;
+        options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(_certificate.c_str())});
+        options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(_key.c_str())});
+    }
+    options.push_back({MHD_OPTION_END});
+    return MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, this, MHD_OPTION_ARRAY, options.data(),
+                            MHD_OPTION_END);
+}
+
+std::string HttpServer::url() const {
+    return fmt::format("{}://{}", _key.empty() ? "http" : "https", _listener.address());
+}
+
+void HttpServer::run(const std::function<void()>& everySecond) {
+    while (!_stopping || _withWorkers > 0) {
+        waitForEvents();
+        resumeFinished();
+        MHD_run(_daemon.get());
+        everySecond();
+    }
+}
+
+void HttpServer::stop() {
+    _stopping = true;
+    eventfd_write(_wakeUp.number(), 1);
+}
+
+void HttpServer::waitForEvents() {
+    MHD_UNSIGNED_LONG_LONG milliseconds = 1000;
+    MHD_get_timeout(_daemon.get(), &milliseconds);
+    pollfd watched[] = {{_wakeUp.number(), POLLIN},
+                        {MHD_get_daemon_info(_daemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN}};
+    poll(watched, std::size(watched), static_cast<int>(std::min(milliseconds, 1000ULL)));
+    if (eventfd_t count = 0; watched[0].revents)
+        eventfd_read(_wakeUp.number(), &count);
+}
+
+/// Called with each piece of the body, then with none when it is complete, and again after each resumption.
+MHD_Result HttpServer::receive(Exchange& exchange, const char* method, const char* path, std::string_view bytes) {
+    if (!bytes.empty()) {
+        collect(exchange, bytes);
+        return MHD_YES;
+    }
+    if (!exchange.response)
+        settle(exchange, [&] { return _handler(readRequest(exchange.connection, method, path, exchange.body)); });
+    if (exchange.response)
+        return sendResponse(exchange.connection, std::move(*exchange.response));
+    MHD_suspend_connection(exchange.connection);
+    return MHD_YES;
+}
+
+void HttpServer::collect(Exchange& exchange, std::string_view bytes) {
+    if (exchange.response)
+        return;
+    if (exchange.body.size() + bytes.size() > bodyLimit(exchange.connection)) {
+        exchange.response = tooLarge();
+    } else if (_bufferedBytes + bytes.size() > allBodiesLimit) {
+        exchange.response = busy();
+    } else {
+        exchange.body += bytes;
+        _bufferedBytes += bytes.size();
+    }
+}
+
+/// Leaves the exchange with a response, or with a worker.
+void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step) {
+    Outcome outcome = guarded(step);
+    if (!outcome.workers)
+        exchange.response = std::move(outcome.response);
+    else if (_stopping || !handOver(exchange, std::move(outcome)))
+        exchange.response = busy();
+}
+
+bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
+    exchange.then = std::move(outcome.then);
+    const bool accepted = outcome.workers->submit([this, &exchange, work = std::move(outcome.work)] {
+        try {
+            if (_stopping)
+                exchange.then = busy;
+            else
+                work();
+        } catch (...) {
+            exchange.then = [error = std::current_exception()]() -> Outcome { std::rethrow_exception(error); };
+        }
+        const std::scoped_lock lock(_finishedMutex);
+        _finished.push_back(&exchange);
+        eventfd_write(_wakeUp.number(), 1);
+    });
+    _withWorkers += accepted;
+    return accepted;
+}
+
+void HttpServer::resumeFinished() {
+    std::vector<Exchange*> finished;
+    {
+        const std::scoped_lock lock(_finishedMutex);
+        finished.swap(_finished);
+    }
+    for (Exchange* exchange : finished) {
+        --_withWorkers;
+        settle(*exchange, std::exchange(exchange->then, nullptr));
+        if (exchange->response)
+            MHD_resume_connection(exchange->connection);
+    }
+}
+
+} // namespace lt::server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/core/options.h"
+#include "server/http/listener.h"
+#include "server/http/request.h"
+#include "server/http/response.h"
+
+#include <atomic>
+#include <microhttpd.h>
+#include <mutex>
+
+namespace lt::server {
+
+using Handler = std::function<Outcome(const Request&)>;
+
+/// Serves HTTP or HTTPS. Every handler runs on the thread that calls `run`, so what they share needs no locks.
+class HttpServer {
+public:
+    /// Listens at once, and answers inside `run`. Throws, naming the cause.
+    HttpServer(const Options& options, Handler handler);
+
+    /// "http://HOST:PORT"
+    std::string url() const;
+    /// Serves until `stop`, calling `everySecond` at least that often. Returns when no worker holds a request.
+    void run(const std::function<void()>& everySecond);
+    /// Safe on any thread and in a signal handler.
+    void stop();
+
+private:
+    struct Exchange;
+
+    MHD_Daemon* startDaemon();
+    MHD_Result receive(Exchange& exchange, const char* method, const char* path, std::string_view bytes);
+    void collect(Exchange& exchange, std::string_view bytes);
+    void settle(Exchange& exchange, const std::function<Outcome()>& step);
+    bool handOver(Exchange& exchange, Outcome outcome);
+    void resumeFinished();
+    void waitForEvents();
+
+    const Handler _handler;
+    const std::string _certificate;
+    const std::string _key;
+    const Listener _listener;
+    const Descriptor _wakeUp;
+    std::atomic<bool> _stopping = false;
+    size_t _bufferedBytes = 0;
+    int _withWorkers = 0;
+    std::mutex _finishedMutex;
+    std::vector<Exchange*> _finished;
+    std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> _daemon;
+};
+
+} // namespace lt::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lt::server {
+
+class Workers;
+
+struct Response {
+    unsigned status = 200;
+    const char* type = "text/plain; charset=utf-8";
+    std::string body;
+    std::vector<std::pair<const char*, std::string>> headers;
+};
+
+inline Response failure(unsigned status, const std::string& explanation) {
+    return {.status = status, .body = explanation + '\n'};
+}
+
+/// What a handler gives back: a response, or slow work that leads to one.
+struct Outcome {
+    Outcome(Response ready = {}) : response(std::move(ready)) {}
+
+    Response response;
+    Workers* workers = nullptr;
+    std::function<void()> work;
+    std::function<Outcome()> then;
+};
+
+/// Runs `work` on a worker, where it must own all that it touches, and `then` with its result back on the server's
+/// thread. Other requests are served in between, so `then` checks again whatever it relies on.
+Outcome defer(Workers& workers, auto work, auto then) {
+    const auto result = std::make_shared<decltype(work())>();
+    Outcome outcome;
+    outcome.workers = &workers;
+    outcome.work = [result, work = std::move(work)] { *result = work(); };
+    outcome.then = [result, then = std::move(then)]() -> Outcome { return then(*result); };
+    return outcome;
+}
+
+} // namespace lt::server

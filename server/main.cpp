@@ -1,0 +1,78 @@
+#include "base/environment.h"
+#include "base/log.h"
+#include "base/version.h"
+#include "server/accounts/names.h"
+#include "server/server.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace lt::server;
+
+CLI::Validator beginsWith(std::string plain, std::string secure) {
+    return {[=](const std::string& url) {
+                return url.starts_with(plain) || url.starts_with(secure) ? "" : "must begin with " + plain + " or " + secure;
+            },
+            ""};
+}
+
+void describeOptions(CLI::App& app, Options& options) {
+    const CLI::Validator isAddress([](const std::string& text) { return mailAddress(text) ? "" : "is no address"; }, "");
+    const auto setSeatTimeout = [&options](int seconds) { options.seatTimeout = std::chrono::seconds(seconds); };
+
+    app.set_version_flag("--version", lt::applicationVersion());
+    app.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
+    app.add_option("--data", options.data, "Folder of the database and the outbox")->capture_default_str();
+    app.add_option("--client-code", options.clientCode, "The games' secret_code")->capture_default_str();
+    app.add_option("--public-url", options.publicUrl, "The server's address in mailed links")
+        ->check(beginsWith("http://", "https://"));
+    app.add_option("--min-version", options.minVersion, "The oldest game version that may log in");
+    app.add_option_function<int>("--seat-timeout", setSeatTimeout, "Seconds without a poll that cost a seat")
+        ->check(CLI::Range(1, 86'400))
+        ->default_str(std::to_string(options.seatTimeout / 1s));
+    auto* from = app.add_option("--mail-from", options.mailFrom, "The sender of mail")->check(isAddress);
+    app.add_option("--smtp", options.smtpUrl, "The mail server; without one, mail goes into the outbox folder")
+        ->check(beginsWith("smtp://", "smtps://"))
+        ->needs(from);
+    auto* certificate = app.add_option("--tls-cert", options.tlsCertificate, "Certificate chain for HTTPS (PEM)");
+    certificate->needs(app.add_option("--tls-key", options.tlsKey, "Its private key (PEM)")->needs(certificate));
+    app.footer("The mail server's account comes from LETTERTRAIL_SMTP_USER and LETTERTRAIL_SMTP_PASSWORD.");
+}
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void serve(const Options& options) {
+    static Server* running = nullptr;
+    Server server(options);
+    running = &server;
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { running->stop(); });
+    std::cout << "listening on " << server.url() << std::endl;
+    server.run();
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, SIG_IGN);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Options options{.data = lt::defaultDataFolder() / "server",
+                    .smtpUser = variable("LETTERTRAIL_SMTP_USER"),
+                    .smtpPassword = variable("LETTERTRAIL_SMTP_PASSWORD")};
+    CLI::App app("The Lettertrail game server");
+    describeOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    umask(S_IRWXG | S_IRWXO);
+    std::signal(SIGPIPE, SIG_IGN);
+    serve(options);
+} catch (const std::exception& error) {
+    lt::logLine(std::string("lettertrail-server: ") + error.what());
+    return 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "server/accounts/accounts.h"
+#include "server/accounts/sessions.h"
+#include "server/accounts/tickets.h"
+#include "server/core/options.h"
+#include "server/core/workers.h"
+#include "server/tables/tables.h"
+
+namespace lt::server {
+
+/// What the scripts and pages work with. Only the server's thread touches it; workers may read `options`.
+struct Services {
+    Services(Options chosen, Clock clock) : options(std::move(chosen)), now(std::move(clock)) {}
+
+    /// The value of a Set-Cookie header for a cookie that no page script and no other site's form can use.
+    std::string cookie(const char* name, const std::string& value) const {
+        const bool secure = !options.tlsKey.empty() || options.publicUrl.starts_with("https:");
+        return name + ("=" + value) + "; Path=/; HttpOnly; SameSite=Lax" + (secure ? "; Secure" : "");
+    }
+
+    Options options;
+    const Clock now;
+    Database database{options.data};
+    Accounts accounts{database, now};
+    Tickets tickets{database, now};
+    Tables tables{database, now, options.seatTimeout};
+    Sessions sessions{database, accounts, now, options.seatTimeout, std::bind_front(&Tables::leave, &tables)};
+    /// Passwords and pictures. Two at a time bound the memory that they take.
+    Workers computing{2, 256};
+    /// Apart, so that a slow mail server delays no login.
+    Workers mailing{4, 16};
+};
+
+} // namespace lt::server

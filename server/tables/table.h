@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/game/game.h"
+#include "model/online/replies.h"
+#include "server/core/time.h"
+
+namespace lt::server {
+
+struct Seat {
+    std::string netindex;
+    std::string name;
+    int likes = 0;
+    /// The player has gone, and may sit elsewhere.
+    bool vacated = false;
+    /// The player went while the game was running, so the others are told.
+    bool departed = false;
+    /// Chat lines that wait for the player's next poll.
+    std::vector<NetTable::TableMessage> inbox;
+
+    // Not stored.
+    Time lastPoll;
+    /// A poll has proved that the player has a state of this table, and so knows who sits where.
+    bool hasBegun = false;
+
+    void fields(auto& field) {
+        field("netindex", netindex);
+        field("name", name);
+        field("likes", likes);
+        field("vacated", vacated);
+        field("departed", departed);
+        field("inbox", inbox);
+    }
+};
+
+/// One table with its rules. While it waits, a leaving player's seat is removed; from the moment it fills, a seat's
+/// position is the player's index in the game.
+struct Table {
+    std::string id;
+    std::string gametoken;
+    std::string gamename;
+    std::string info; ///< the settings as the maker sent them
+    GameSettings settings;
+    std::vector<Seat> seats;
+    /// A digest of the maker and the form, to recognise a retry.
+    std::string origin;
+
+    std::string data; ///< the latest state as it was uploaded
+    int turns = 0;    ///< states accepted since the first
+    /// Of the move, or of the wait for players; in milliseconds since the epoch.
+    std::int64_t beginning = 0;
+    bool over = false;
+
+    bool hasStarted() const { return std::ssize(seats) == settings.countplayers; }
+    bool isDeserted() const;
+    /// The position of that player's seat, or -1.
+    int seatOf(std::string_view netindex) const;
+    /// Begins with the table's random id, so no other table ever has it.
+    std::string turntoken() const;
+    bool issued(std::string_view turntoken) const;
+    int secondsUsed(Time now) const;
+
+    void seat(const DataLogin& player, Time now);
+    void vacate(int seat);
+    /// Takes the state if it is a lawful next one from that seat.
+    bool play(int seat, const std::string& uploaded, Time now);
+
+    void fields(auto& field) {
+        field("id", id);
+        field("gametoken", gametoken);
+        field("gamename", gamename);
+        field("info", info);
+        field("settings", settings);
+        field("seats", seats);
+        field("origin", origin);
+        field("data", data);
+        field("turns", turns);
+        field("beginning", beginning);
+        field("over", over);
+    }
+};
+
+/// Whether `data` is a state that a game with these settings may begin with.
+bool isOpening(const std::string& data, const GameSettings& settings);
+
+} // namespace lt::server

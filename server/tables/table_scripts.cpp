@@ -1,0 +1,178 @@
+#include "server/tables/table_scripts.h"
+
+#include "model/game/options.h"
+#include "server/accounts/names.h"
+#include "server/core/secrets.h"
+#include "server/tables/views.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lt::server {
+namespace {
+
+constexpr size_t largestInfo = 1 << 10;
+constexpr size_t largestState = 64 << 10;
+constexpr size_t longestList = 200;
+constexpr size_t fullestInbox = 50;
+
+Response seatReply(const char* status, const Table& table, const std::string& netindex) {
+    return jsonReply(DataConnectMake{status, seatConfig(table, table.seatOf(netindex))});
+}
+
+bool admits(const Table& table, const DataLogin& player) {
+    return !table.settings.onlyfriends || std::ranges::any_of(table.seats, [&](const Seat& seat) {
+        return std::ranges::count(player.friendslistindex, seat.netindex) > 0;
+    });
+}
+
+} // namespace
+
+TableScripts::TableScripts(Services& services, Router& router)
+    : _sessions(services.sessions), _tables(services.tables), _now(services.now) {
+    router.script("lobby/list", this, &TableScripts::list);
+    router.script("lobby/make", this, &TableScripts::make);
+    router.script("lobby/join", this, &TableScripts::join);
+    router.script("lobby/close", this, &TableScripts::close);
+    router.script("table/table", this, &TableScripts::poll);
+    router.script("table/turn", this, &TableScripts::turn);
+    router.script("action/message", this, &TableScripts::message);
+}
+
+Response TableScripts::list(const Request& request) {
+    // The lobby goes on polling behind the login panel, and a refusal would throw the player out as they log in.
+    if (!_sessions.isChangingOver(request))
+        _sessions.require(request, "netindex");
+    const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
+    NetGamesListLobby reply{.error = code::ok};
+    for (const Table* table : _tables.open(request.form.text("gamename"), lang, longestList))
+        reply.datalist.push_back(lobbyView(*table));
+    return jsonReply(reply);
+}
+
+Response TableScripts::make(const Request& request) {
+    const DataLogin& player = _sessions.require(request, "netindex");
+    const std::string& info = request.form.text("info", largestInfo);
+    const std::string& data = request.form.text("data", largestState);
+    const int seats = request.form.number("playerscount", options::playerCounts.front(), options::playerCounts.back());
+    const auto settings = fromJson<GameSettings>(info);
+    if (!settings || settings->countplayers != seats || !isOpening(data, *settings))
+        throw BadRequest("\"info\", \"playerscount\" and \"data\" do not describe a new game");
+
+    Table table{.id = randomToken(8),
+                .gametoken = randomToken(),
+                .gamename = request.form.text("gamename"),
+                .info = info,
+                .settings = *settings,
+                .data = data};
+    table.origin = digest(player.netindex + table.gamename + info + data);
+    if (const Table* own = _tables.tableOf(player.netindex); own && own->origin == table.origin && !own->over)
+        return seatReply(code::tableMade, *own, player.netindex);
+    return sitDown(std::move(table), player, request, code::tableMade);
+}
+
+Response TableScripts::join(const Request& request) {
+    const DataLogin& player = _sessions.require(request, "netindex");
+    const Table* table = _tables.find(request.form.text("game_id"));
+    if (table && table->seatOf(player.netindex) >= 0 && !table->over)
+        return seatReply(code::seated, *table, player.netindex);
+    if (!table || table->hasStarted() || !admits(*table, player))
+        return jsonReply(DataConnectMake{.error = code::tableBusy});
+    return sitDown(*table, player, request, code::seated);
+}
+
+Response TableScripts::sitDown(Table table, DataLogin player, const Request& request, const char* status) {
+    // After a logout the login still carried the account's name; the game renames its guest only afterwards.
+    if (const std::string name = cleanName(request.form.text("playername")); player.isGuest() && !name.empty())
+        player.playername = name;
+    table.seat(player, _now());
+    Response reply = seatReply(status, table, player.netindex);
+    _tables.leave(player.netindex);
+    _tables.commit(std::move(table));
+    return reply;
+}
+
+Response TableScripts::close(const Request& request) {
+    const DataLogin& player = _sessions.require(request);
+    provenPlaceOf(player, request);
+    _tables.leave(player.netindex);
+    return codeReply(code::ok);
+}
+
+Response TableScripts::poll(const Request& request) {
+    const DataLogin& player = _sessions.require(request, "netindex");
+    const Place place = provenPlaceOf(player, request);
+    const auto& [table, seat] = place;
+    const bool inPlay = table.hasStarted() && !request.form.has("waitertimer");
+    const std::string& known = request.form.text("turntoken");
+    _tables.notePoll(table, seat, inPlay && table.issued(known));
+
+    // The game leaves its waiting room on a full list, and numbers the players by the list that comes with its first
+    // state. So it hears of a departure only once that reply is known to have arrived.
+    const bool withDeparted = !inPlay || !table.seats[seat].hasBegun;
+    NetTable reply{.error = code::ok,
+                   .subdata = {.pointtime = table.secondsUsed(_now())},
+                   .netdata = seatView(table, seat, player, withDeparted)};
+    if (inPlay) {
+        reply.subdata.turntoken = table.turntoken();
+        if (known != reply.subdata.turntoken)
+            reply.subdata.data = table.data;
+        reply.netdata.messagelist = takeInbox(place);
+    }
+    return jsonReply(reply);
+}
+
+std::vector<NetTable::TableMessage> TableScripts::takeInbox(const Place& place) {
+    if (place.table.seats[place.seat].inbox.empty())
+        return {};
+    Table table = place.table;
+    auto lines = std::exchange(table.seats[place.seat].inbox, {});
+    _tables.commit(std::move(table));
+    return lines;
+}
+
+Response TableScripts::turn(const Request& request) {
+    const auto [current, seat] = provenPlaceOf(_sessions.require(request), request);
+    const std::string& data = request.form.text("data", largestState);
+    const bool isRetry = current.turns > 0 && data == current.data;
+    if (!isRetry) {
+        Table table = current;
+        if (!table.play(seat, data, _now()))
+            return codeReply(code::refused);
+        _tables.commit(std::move(table));
+    }
+    return jsonReply(DataConnect{.error = code::ok});
+}
+
+Response TableScripts::message(const Request& request) {
+    const DataLogin& sender = _sessions.require(request, "fromnetindex");
+    const auto [current, seat] = placeOf(sender, request);
+    const NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"),
+                                      visibleText(request.form.text("message"))};
+    const int addressee = current.seatOf(line.tonetindex);
+    if (addressee < 0 || addressee == seat || line.text.empty() ||
+        current.seats[addressee].inbox.size() >= fullestInbox)
+        return codeReply(code::refused);
+    Table table = current;
+    table.seats[addressee].inbox.push_back(line);
+    _tables.commit(std::move(table));
+    return jsonReply(line);
+}
+
+/// Refuses unless the player sits at the form's table. "placeindex" plays no part: seats move up while a table waits.
+TableScripts::Place TableScripts::placeOf(const DataLogin& player, const Request& request) const {
+    const Table* table = _tables.tableOf(player.netindex);
+    if (!table || table->id != request.form.raw("game_id"))
+        throw Refusal{code::refused};
+    return {*table, table->seatOf(player.netindex)};
+}
+
+/// The same, for the forms that carry the gametoken.
+TableScripts::Place TableScripts::provenPlaceOf(const DataLogin& player, const Request& request) const {
+    const Place place = placeOf(player, request);
+    if (!sameSecret(place.table.gametoken, request.form.raw("gametoken")))
+        throw Refusal{code::refused};
+    return place;
+}
+
+} // namespace lt::server

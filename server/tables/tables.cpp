@@ -1,0 +1,115 @@
+#include "server/tables/tables.h"
+
+#include "base/json.h"
+#include "base/log.h"
+#include "model/game/validation.h"
+
+namespace lt::server {
+namespace {
+
+bool isSound(const Table& table) {
+    const auto state = fromJson<GameOnlineData>(table.data);
+    return state && isValid(*state, table.settings) && std::ssize(table.seats) <= table.settings.countplayers;
+}
+
+} // namespace
+
+Tables::Tables(Database& database, Clock now, Duration seatTimeout)
+    : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout) {
+    for (auto rows = _database.query("SELECT id, record FROM game_tables"); rows.executeStep();) {
+        auto table = fromJson<Table>(rows.getColumn(1).getString());
+        if (table && isSound(*table))
+            keep(std::move(*table));
+        else
+            logLine("table " + rows.getColumn(0).getString() + " is damaged and was left out");
+    }
+    for (auto& [id, table] : _byId) {
+        for (Seat& seat : table.seats)
+            seat.lastPoll = _now();
+    }
+}
+
+const Table* Tables::find(const std::string& id) const {
+    const auto found = _byId.find(id);
+    return found == _byId.end() ? nullptr : &found->second;
+}
+
+const Table* Tables::tableOf(const std::string& netindex) const {
+    const auto found = _byPlayer.find(netindex);
+    return found == _byPlayer.end() ? nullptr : found->second;
+}
+
+std::vector<const Table*> Tables::open(std::string_view gamename, int lang, size_t limit) const {
+    std::vector<const Table*> found;
+    for (const auto& [since, table] : _open) {
+        if (found.size() == limit)
+            break;
+        if (table->gamename == gamename && table->settings.lang == lang)
+            found.push_back(table);
+    }
+    return found;
+}
+
+void Tables::commit(Table table) {
+    if (table.isDeserted()) {
+        _database.run("DELETE FROM game_tables WHERE id = ?", table.id);
+        forget(table.id);
+    } else {
+        _database.run("INSERT INTO game_tables VALUES(?1, ?2) ON CONFLICT DO UPDATE SET record = ?2", table.id,
+                      toJson(table));
+        forget(table.id);
+        keep(std::move(table));
+    }
+}
+
+void Tables::notePoll(const Table& table, int seat, bool hasState) {
+    Seat& polled = _byId.at(table.id).seats[seat];
+    polled.lastPoll = _now();
+    polled.hasBegun |= hasState;
+}
+
+void Tables::leave(const std::string& netindex) {
+    if (const Table* current = tableOf(netindex)) {
+        Table table = *current;
+        table.vacate(table.seatOf(netindex));
+        commit(std::move(table));
+    }
+}
+
+void Tables::unseatSilent() {
+    const Time oldest = _now() - _seatTimeout;
+    std::vector<std::string> silent;
+    for (const auto& [id, table] : _byId) {
+        for (const Seat& seat : table.seats) {
+            if (!seat.vacated && seat.lastPoll < oldest)
+                silent.push_back(seat.netindex);
+        }
+    }
+    for (const std::string& netindex : silent)
+        leave(netindex);
+}
+
+void Tables::keep(Table table) {
+    Table& kept = _byId[table.id];
+    kept = std::move(table);
+    for (const Seat& seat : kept.seats) {
+        if (!seat.vacated)
+            _byPlayer[seat.netindex] = &kept;
+    }
+    if (!kept.hasStarted())
+        _open.emplace(kept.beginning, &kept);
+}
+
+void Tables::forget(const std::string& id) {
+    const Table* table = find(id);
+    if (!table)
+        return;
+    for (const Seat& seat : table->seats) {
+        if (!seat.vacated)
+            _byPlayer.erase(seat.netindex);
+    }
+    _open.erase({table->beginning, table});
+    _byId.erase(id);
+}
+
+} // namespace lt::server

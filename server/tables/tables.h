@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/core/database.h"
+#include "server/tables/table.h"
+
+#include <set>
+#include <unordered_map>
+
+namespace lt::server {
+
+/// Every table, in memory for the polls and in the database for a restart. A player sits at one table at most.
+class Tables {
+public:
+    /// Every stored seat gets a whole time-out to poll again.
+    Tables(Database& database, Clock now, Duration seatTimeout);
+
+    const Table* find(const std::string& id) const;
+    const Table* tableOf(const std::string& netindex) const;
+    /// Those with a free seat, the longest waiting first.
+    std::vector<const Table*> open(std::string_view gamename, int lang, size_t limit) const;
+
+    /// Stores a new or changed table, or clears a deserted one away. When storing fails, nothing has changed.
+    void commit(Table table);
+    /// Restarts the seat's time-out.
+    void notePoll(const Table& table, int seat, bool hasState);
+    /// Does nothing for a player without a seat.
+    void leave(const std::string& netindex);
+    void unseatSilent();
+
+private:
+    void keep(Table table);
+    void forget(const std::string& id);
+
+    Database& _database;
+    const Clock _now;
+    const Duration _seatTimeout;
+    std::unordered_map<std::string, Table> _byId;
+    std::unordered_map<std::string, const Table*> _byPlayer;
+    std::set<std::pair<std::int64_t, const Table*>> _open;
+};
+
+} // namespace lt::server

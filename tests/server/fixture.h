@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/device.h"
+#include "server/server.h"
+#include "support/temp_folder.h"
+
+#include <atomic>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace lt::server {
+
+using namespace testing;
+
+constexpr const char* samplePassword = "пароль & 100% +secret";
+
+/// Steps that tests share, whichever way their server runs.
+class ServerSteps : public Test {
+protected:
+    Device guest();
+    /// Registered through the mail as NAME@example.org, and logged in.
+    Device member(const std::string& name);
+    /// Seats the devices in order, and takes each to its first state.
+    void startGame(const SampleGame& game, const std::vector<Device*>& devices);
+
+    /// Takes the only mail out of the outbox; empty when there is none.
+    std::string takeMail();
+    static std::string linkIn(const std::string& mail);
+    /// A line for each row, its columns joined by "|".
+    std::string select(const std::string& sql) const;
+    /// Every row of every table.
+    std::string wholeDatabase() const;
+
+    TempFolder folder;
+    std::string url;
+};
+
+/// A server on a thread of this process, on a clock that moves only when told to.
+class ServerTest : public ServerSteps {
+protected:
+    ServerTest();
+    ~ServerTest() override;
+
+    /// Restarts the server with `options`, on the same port.
+    void restart();
+    void pass(Duration time) { _now = _now.load() + time; }
+    int port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+    Options options{.listen = "127.0.0.1:0", .data = folder.path()};
+
+private:
+    void stop();
+
+    std::atomic<Time> _now{Time(500'000h)};
+    std::unique_ptr<Server> _server;
+    std::thread _thread;
+};
+
+std::vector<std::string> netindexes(const NetTable& reply);
+std::vector<std::string> netindexes(const std::vector<const Device*>& devices);
+
+} // namespace lt::server

@@ -1,0 +1,137 @@
+#include "server/fixture.h"
+
+#include <future>
+#include <sys/socket.h>
+
+namespace lt::server {
+namespace {
+
+using Mail = ServerTest;
+const std::string ann = "ann@example.org";
+
+TEST_F(Mail, RegistrationTakesEffectOnlyThroughItsLink) {
+    Device device = guest();
+    EXPECT_EQ(device.askToRegister(ann, "first"), "104");
+    const std::string abandoned = linkIn(takeMail());
+    EXPECT_EQ(device.askToRegister(ann, "second"), "104");
+    const std::string mail = takeMail();
+    EXPECT_THAT(mail, AllOf(HasSubstr("\nTo: ann@example.org\n"), HasSubstr("регистрацию"), Not(HasSubstr("second"))));
+
+    Browser browser(url);
+    EXPECT_EQ(browser.head(linkIn(mail)).status, 200);
+    EXPECT_EQ(device.logIn(ann, "second"), "101");
+    EXPECT_EQ(browser.get(linkIn(mail)).status, 200);
+    EXPECT_EQ(browser.get(linkIn(mail)).status, 410);
+    EXPECT_EQ(browser.get(abandoned).status, 410);
+
+    EXPECT_EQ(device.logIn(ann, "first"), "101");
+    EXPECT_EQ(device.logIn(ann, "second"), "100");
+    EXPECT_FALSE(device.me.isGuest());
+    EXPECT_EQ(device.me.playername, "Phone");
+    EXPECT_EQ(device.askToRegister("ANN@example.org", "third"), "105");
+}
+
+TEST_F(Mail, AResetReplacesThePasswordAndThrowsOutWhoeverHadIt) {
+    Device intruder = member("ann");
+    const std::string page = intruder.accountPage();
+    Device owner = guest();
+    EXPECT_EQ(owner.askToReset("nobody@example.org", "new"), "401");
+    EXPECT_EQ(owner.askToReset(ann, "new"), "400");
+    const std::string link = linkIn(takeMail());
+    EXPECT_EQ(owner.logIn(ann, "new"), "101");
+
+    EXPECT_EQ(Browser(url).get(link).status, 200);
+    EXPECT_EQ(Browser(url).get(link).status, 410);
+    EXPECT_EQ(intruder.list().code(), "1001");
+    EXPECT_EQ(Browser(url).get(page).status, 403);
+    EXPECT_EQ(intruder.logIn(ann, samplePassword), "101");
+    EXPECT_EQ(owner.logIn(ann, "new"), "100");
+}
+
+TEST_F(Mail, LinksExpireAndServeOnlyTheirOwnPurpose) {
+    Device device = member("ann");
+    const std::string page = device.accountPage();
+    EXPECT_EQ(Browser(url).get("/multiv5/confirm/reset.php" + page.substr(page.find('?'))).status, 410);
+    device.askToReset(ann, "new");
+    const std::string reset = linkIn(takeMail());
+    device.askToRegister("bob@example.org", "new");
+    const std::string registration = linkIn(takeMail());
+    pass(1h);
+    EXPECT_EQ(Browser(url).get(reset).status, 410);
+    pass(23h);
+    EXPECT_EQ(Browser(url).get(registration).status, 410);
+    EXPECT_EQ(select("SELECT * FROM tickets"), "");
+}
+
+TEST_F(Mail, GoesOnlyToPlainAddressesAndNotTooOften) {
+    Device device = guest();
+    for (const char* address : {"", "ann", "a@b.org\r\nBcc: c@d.org", "a@b.org, c@d.org", "a@b.org> x", "a b@c.org"})
+        EXPECT_EQ(device.askToRegister(address, "secret"), "401") << address;
+    EXPECT_EQ(device.askToRegister(ann, ""), "HTTP 400");
+    EXPECT_EQ(takeMail(), "");
+
+    for (int mail = 0; mail < 5; ++mail) {
+        EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+        EXPECT_NE(takeMail(), "");
+    }
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "1002");
+    EXPECT_EQ(takeMail(), "");
+    pass(1h);
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+}
+
+/// Plays the mail server for one mail, and returns all that it was told.
+std::string acceptMail(const Socket& peer) {
+    std::string heard;
+    peer.send("220 ready\r\n");
+    for (std::string line; !(line = peer.receive()).empty();) {
+        heard += line;
+        if (line == "DATA\r\n") {
+            peer.send("354 go on\r\n");
+            while (!heard.ends_with("\r\n.\r\n"))
+                heard += peer.receive();
+        }
+        peer.send(line == "QUIT\r\n" ? "221 bye\r\n" : "250 ok\r\n");
+    }
+    return heard;
+}
+
+class Smtp : public ServerTest {
+protected:
+    Smtp() {
+        options.smtpUrl = "smtp://127.0.0.1:" + std::to_string(_listener.listenAnywhere());
+        options.mailFrom = "game@example.org";
+        options.publicUrl = "https://play.example.org/";
+        restart();
+    }
+
+    std::future<std::string> startRegistering() {
+        return std::async(std::launch::async, [this] { return Device(url).askToRegister(ann, "secret"); });
+    }
+    Socket awaitCall() { return Socket(accept(_listener.number(), nullptr, nullptr)); }
+
+private:
+    Socket _listener;
+};
+
+TEST_F(Smtp, DeliversWithoutHoldingUpOtherPlayers) {
+    auto code = startRegistering();
+    const Socket peer = awaitCall();
+    EXPECT_EQ(guest().list().code(), "0");
+    const std::string heard = acceptMail(peer);
+    EXPECT_EQ(code.get(), "104");
+    EXPECT_THAT(heard, HasSubstr("MAIL FROM:<game@example.org>\r\nRCPT TO:<ann@example.org>\r\n"));
+    EXPECT_THAT(linkIn(heard), StartsWith("https://play.example.org/multiv5/"));
+    EXPECT_EQ(takeMail(), "");
+}
+
+TEST_F(Smtp, NeverSendsItsPasswordInTheClearNorCallsThatSuccess) {
+    options.smtpPassword = "mail secret";
+    restart();
+    auto code = startRegistering();
+    EXPECT_THAT(acceptMail(awaitCall()), Not(AnyOf(HasSubstr("AUTH"), HasSubstr("MAIL"))));
+    EXPECT_EQ(code.get(), "1002");
+}
+
+} // namespace
+} // namespace lt::server

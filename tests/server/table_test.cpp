@@ -1,0 +1,184 @@
+#include "server/fixture.h"
+
+namespace lt::server {
+namespace {
+
+class Play : public ServerTest {
+protected:
+    Device ann = guest();
+    Device bob = guest();
+    Device cat = guest();
+};
+
+TEST_F(Play, AStateComesOncePerTokenAndTheClockRunsPerMove) {
+    SampleGame game;
+    ann.make(game);
+    pass(7s);
+    EXPECT_EQ(ann.turn(SampleGame(game).playWord()), "1002") << "the table is not full";
+    bob.join(ann.table.game_id);
+    pass(2s);
+    EXPECT_EQ(ann.wait().subdata.data, "");
+    ann.lostPoll();
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 2));
+    EXPECT_EQ(ann.poll().subdata.data, "");
+
+    EXPECT_EQ(ann.turn(game.playWord()), "0");
+    pass(3s);
+    for (Device* device : {&ann, &bob})
+        EXPECT_THAT(device->poll().subdata, FieldsAre(game.data(), _, 3));
+
+    EXPECT_EQ(ann.turn(game), "0");
+    EXPECT_THAT(bob.poll().subdata, FieldsAre("", _, 3)) << "a retry has no second effect";
+    const SampleGame older = game;
+    EXPECT_EQ(bob.turn(game.skip()), "0");
+    ann.turn(older);
+    EXPECT_EQ(bob.poll().subdata.data, game.data());
+}
+
+TEST_F(Play, OnlyALawfulMoveOfTheTurnPlayerCounts) {
+    SampleGame game(sampleSettings(3));
+    startGame(game, {&ann, &bob, &cat});
+    ann.turn(game.playWord());
+    const std::string before = wholeDatabase();
+
+    const std::map<std::string, std::function<void(SampleGame&)>> cheats{
+        {"a free pass", [](SampleGame& g) { g.passTurn(); }},
+        {"two words", [](SampleGame& g) { g.playWord().playWord(); }},
+        {"another's skip", [](SampleGame& g) { g.skip().state.composedWordlist.back().PlayerIndex = 2; }},
+        {"a rewritten past", [](SampleGame& g) { g = SampleGame(g.settings).skip().playWord(); }},
+        {"extra points", [](SampleGame& g) { ++g.playWord().state.playersGameScore[1].score; }},
+        {"a cell off the board", [](SampleGame& g) { g.playWord().state.composedWordlist.back().composed[0] = 25; }},
+        {"keeping the turn", [](SampleGame& g) { g.playWord().state.playerturnindex = 1; }},
+        {"putting a rival out", [](SampleGame& g) { g.noteDeparture(2).playWord(); }},
+        {"a skip on a rival's count", [](SampleGame& g) { g.playWord().state.playersGameScore[2].skipturn = 1; }}};
+    for (const auto& [name, cheat] : cheats) {
+        SampleGame cheated = game;
+        cheat(cheated);
+        EXPECT_EQ(bob.turn(cheated), "1002") << name;
+    }
+    EXPECT_EQ(cat.turn(SampleGame(game).passTurn().playWord()), "1002");
+    EXPECT_EQ(cat.turn(game.playWord()), "1002");
+    EXPECT_EQ(wholeDatabase(), before);
+    EXPECT_EQ(bob.turn(game), "0");
+}
+
+TEST_F(Play, EveryWayOfLeavingShowsAsADeparture) {
+    const std::function<void()> ways[] = {[&] { bob.close(); }, [&] { bob.logIn(); }, [&] { bob.logOut(); },
+                                          [&] {
+                                              pass(20s);
+                                              EXPECT_THAT(netindexes(ann.poll()), SizeIs(2));
+                                              pass(1s);
+                                          }};
+    for (const auto& leave : ways) {
+        bob.logIn();
+        startGame(SampleGame(), {&ann, &bob});
+        leave();
+        EXPECT_EQ(netindexes(ann.poll()), netindexes({&ann}));
+        EXPECT_THAT(bob.poll().error, AnyOf("1001", "1002"));
+        EXPECT_EQ(cat.join(ann.table.game_id), "701");
+    }
+}
+
+TEST_F(Play, TheNextSeatTakesOverFromOneWhoLeft) {
+    SampleGame game(sampleSettings(3));
+    startGame(game, {&ann, &bob, &cat});
+    bob.close();
+    EXPECT_EQ(ann.turn(game.playWord()), "0") << "made before the departure was seen";
+
+    game.noteDeparture(1).passTurn();
+    EXPECT_EQ(bob.turn(game), "1002");
+    EXPECT_EQ(ann.turn(game), "1002");
+    pass(5s);
+    EXPECT_EQ(cat.turn(game), "0");
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 0));
+    EXPECT_EQ(cat.turn(game.playWord()), "0");
+    EXPECT_EQ(ann.turn(game.playWord()), "0");
+    EXPECT_EQ(cat.turn(game.playWord()), "0");
+}
+
+TEST_F(Play, ASlowStarterLearnsTheSeatsBeforeAnyDeparture) {
+    startGame(SampleGame(), {&ann, &cat});
+    ann.make(SampleGame(sampleSettings(3)));
+    bob.join(ann.table.game_id);
+    cat.join(ann.table.game_id);
+    ann.close();
+
+    const auto everyone = netindexes({&ann, &bob, &cat});
+    EXPECT_EQ(netindexes(cat.wait()), everyone);
+    cat.lostPoll();
+    EXPECT_EQ(netindexes(cat.poll()), everyone);
+    EXPECT_EQ(netindexes(cat.poll()), netindexes({&bob, &cat}));
+}
+
+TEST_F(Play, AFinishedGameIsFrozenThenClearedAndAnotherCanFollow) {
+    const std::function<void(SampleGame&)> endings[] = {
+        [&](SampleGame& game) {
+            ann.turn(game.playWord());
+            bob.turn(game.playWord());
+        },
+        [&](SampleGame& game) {
+            for (Device* device : {&ann, &bob, &ann})
+                device->turn(game.skip());
+        }};
+    for (const auto& finish : endings) {
+        SampleGame game(sampleSettings(2, 2));
+        startGame(game, {&ann, &bob});
+        const auto everyone = netindexes({&ann, &bob});
+        finish(game);
+        ann.logIn();
+
+        const NetTable last = bob.poll();
+        EXPECT_EQ(last.subdata.data, game.data());
+        EXPECT_EQ(netindexes(last), everyone);
+        EXPECT_EQ(bob.turn(game.skip()), "1002");
+        pass(21s);
+        EXPECT_EQ(bob.list().code(), "0");
+        EXPECT_EQ(select("SELECT * FROM game_tables"), "");
+    }
+}
+
+TEST_F(Play, TheLongestGameFitsTheLimits) {
+    SampleGame game(sampleSettings(2, 9));
+    startGame(game, {&ann, &bob});
+    for (int round = 0; round < 36; ++round) {
+        ann.turn(game.skip());
+        bob.turn(game.skip());
+        ann.turn(game.playWord());
+        ASSERT_EQ(bob.turn(game.playWord()), "0");
+    }
+}
+
+TEST_F(Play, AChatLineReachesOnlyItsAddresseeOnce) {
+    startGame(SampleGame(sampleSettings(3)), {&ann, &bob, &cat});
+    const NetTable::TableMessage line{ann.me.netindex, bob.me.netindex, "Привет! 😀"};
+    EXPECT_EQ(ann.say(bob, line.text).as<NetTable::TableMessage>(), line);
+    EXPECT_THAT(ann.poll().netdata.messagelist, IsEmpty());
+    EXPECT_THAT(cat.poll().netdata.messagelist, IsEmpty());
+    EXPECT_THAT(bob.wait().netdata.messagelist, IsEmpty()) << "the waiting room would drop it";
+    EXPECT_THAT(bob.poll().netdata.messagelist, ElementsAre(line));
+    EXPECT_THAT(bob.poll().netdata.messagelist, IsEmpty());
+
+    Device stranger = guest();
+    stranger.table = ann.table;
+    EXPECT_EQ(stranger.say(ann, "Ok").code(), "1002");
+    EXPECT_EQ(stranger.poll().error, "1002");
+    EXPECT_EQ(ann.say(stranger, "Ok").as<NetTable::TableMessage>().text, "");
+    for (int flood = 0; flood < 60; ++flood)
+        ann.say(bob, "Ok");
+    EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(50));
+}
+
+TEST_F(Play, ARestartKeepsTheClockAndGivesEverySeatTimeToReturn) {
+    SampleGame game(sampleSettings(3));
+    startGame(game, {&ann, &bob, &cat});
+    cat.close();
+    pass(15s);
+    restart();
+    pass(15s);
+    const NetTable reply = ann.poll();
+    EXPECT_EQ(netindexes(reply), netindexes({&ann, &bob}));
+    EXPECT_THAT(reply.subdata, FieldsAre("", _, 30));
+}
+
+} // namespace
+} // namespace lt::server
