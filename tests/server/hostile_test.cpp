@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <random>
+#include <set>
 #include <re2/re2.h>
 
 namespace lt::server {
@@ -64,10 +65,9 @@ protected:
 
     /// Ann's turn at a fresh table, whatever earlier requests did.
     void setScene() {
-        if (ann.list().code() != "0") {
+        if (ann.close() == "1001") {
             ASSERT_EQ(ann.logIn("ann@example.org", samplePassword), "100");
         }
-        ann.close();
         startGame(SampleGame(), {&ann, &bob});
         cat.close();
         cat.make(SampleGame(sampleSettings(10)));
@@ -131,7 +131,7 @@ TEST_F(Hostile, MutatedFormsAreAnsweredAndTheRefusedOnesChangeNothing) {
             if (isRefusal(reply)) {
                 ++refused;
                 ASSERT_EQ(wholeDatabase(), before);
-            } else if (wholeDatabase() != before && !script.starts_with("login/login")) {
+            } else if (wholeDatabase() != before) {
                 setScene();
             }
         }

@@ -1,0 +1,66 @@
+#include "crowd.h"
+
+#include <sys/epoll.h>
+#include <utility>
+
+namespace lt::server {
+namespace {
+
+bool isComplete(const std::string& response) {
+    constexpr std::string_view lengthHeader = "Content-Length: ";
+    const size_t headEnd = response.find("\r\n\r\n");
+    const size_t length = response.find(lengthHeader);
+    return headEnd != response.npos && length < headEnd &&
+           response.size() >= headEnd + 4 + std::strtoul(response.c_str() + length + lengthHeader.size(), nullptr, 10);
+}
+
+} // namespace
+
+Crowd::Crowd(int port, int connections) : _epoll(epoll_create1(EPOLL_CLOEXEC), "epoll"), _connections(connections) {
+    for (Connection& connection : _connections) {
+        connection.socket.connectTo(port);
+        epoll_event event{.events = EPOLLIN, .data = {.ptr = &connection}};
+        epoll_ctl(_epoll.number(), EPOLL_CTL_ADD, connection.socket.number(), &event);
+    }
+}
+
+void Crowd::ask(int index, std::string request, Answer answer) {
+    Connection& connection = _connections[index];
+    if (connection.queue.empty())
+        connection.socket.send(request);
+    connection.queue.emplace_back(std::move(request), std::move(answer));
+    ++_unanswered;
+}
+
+void Crowd::pump() {
+    epoll_event events[256];
+    const int count = epoll_wait(_epoll.number(), events, std::size(events), 1);
+    for (int i = 0; i < count; ++i)
+        read(*static_cast<Connection*>(events[i].data.ptr));
+}
+
+void Crowd::drain() {
+    const Moment limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (_unanswered > 0) {
+        if (std::chrono::steady_clock::now() > limit)
+            throw std::runtime_error("the server does not answer");
+        pump();
+    }
+}
+
+void Crowd::read(Connection& connection) {
+    const std::string bytes = connection.socket.receive();
+    if (bytes.empty() || connection.queue.empty())
+        throw std::runtime_error("the server dropped a connection");
+    connection.received += bytes;
+    if (!isComplete(connection.received))
+        return;
+    const Answer answer = std::move(connection.queue.front().second);
+    connection.queue.pop_front();
+    if (!connection.queue.empty())
+        connection.socket.send(connection.queue.front().first);
+    --_unanswered;
+    answer(std::exchange(connection.received, {}));
+}
+
+} // namespace lt::server
