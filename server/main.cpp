@@ -14,13 +14,15 @@ using namespace lt::server;
 
 CLI::Validator beginsWith(std::string plain, std::string secure) {
     return {[=](const std::string& url) {
-                return url.starts_with(plain) || url.starts_with(secure) ? "" : "must begin with " + plain + " or " + secure;
+                return url.starts_with(plain) || url.starts_with(secure) ? ""
+                                                                         : "must begin with " + plain + " or " + secure;
             },
             ""};
 }
 
 void describeOptions(CLI::App& app, Options& options) {
-    const CLI::Validator isAddress([](const std::string& text) { return mailAddress(text) ? "" : "is no address"; }, "");
+    const CLI::Validator isAddress([](const std::string& text) { return mailAddress(text) ? "" : "is no address"; },
+                                   "");
     const auto setSeatTimeout = [&options](int seconds) { options.seatTimeout = std::chrono::seconds(seconds); };
 
     app.set_version_flag("--version", lt::applicationVersion());

@@ -31,7 +31,7 @@ std::string valueOf(std::string_view response, std::string_view key) {
 /// Guests in pairs, each on a connection of their own, at 5 × 5 games that are up to ten moves old.
 class Club {
 public:
-    explicit Club(int players) : _players(players), _tables(players / 2), crowd(_server.port(), players) {
+    explicit Club(int players) : _players(players), _tables(players / 2), _crowd(_server.port(), players) {
         SampleGame game;
         _info = game.info();
         for (int move = 0; move <= 20; ++move)
@@ -62,7 +62,7 @@ public:
     }
 
     void poll(int index, std::function<void()> done) {
-        crowd.ask(index, pollRequest(index), [=, this](std::string_view response) {
+        _crowd.ask(index, pollRequest(index), [=, this](std::string_view response) {
             expect(response, "0");
             _players[index].turntoken = valueOf(response, "turntoken");
             if (done)
@@ -74,14 +74,17 @@ public:
         Game& table = _tables[index];
         const int mover = 2 * index + table.moves++ % 2;
         const Form form{{"game_id", table.id}, {"gametoken", table.token}, {"data", _states.at(table.moves)}};
-        crowd.ask(mover, request(mover, "table/turn", form), [=, this](std::string_view response) {
+        _crowd.ask(mover, request(mover, "table/turn", form), [=, this](std::string_view response) {
             expect(response, "0");
             if (done)
                 done();
         });
     }
 
-    void expect(std::string_view response, const char* code) { errors += valueOf(response, "error") != code; }
+    void check(bool holds) { _errors += !holds; }
+    void expect(std::string_view response, const char* code) { check(valueOf(response, "error") == code); }
+    int errors() const { return _errors; }
+    Crowd& crowd() { return _crowd; }
 
     double peakMegabytes() const {
         std::string status;
@@ -102,9 +105,9 @@ private:
         for (int index = 0; index < count; ++index) {
             step(this, index);
             if (index % 100 == 99)
-                crowd.drain();
+                _crowd.drain();
         }
-        crowd.drain();
+        _crowd.drain();
     }
 
     std::string request(int player, const std::string& script, const Form& form) const {
@@ -113,7 +116,7 @@ private:
 
     void logIn(int index) {
         const Form form{{"playername", "Phone"}, {"netversion", "1.0.0"}, {"gamename", "lettertrail"}};
-        crowd.ask(index, request(index, "login/login", form), [=, this](std::string_view response) {
+        _crowd.ask(index, request(index, "login/login", form), [=, this](std::string_view response) {
             expect(response, "101");
             _players[index] = {between(response, "Set-Cookie: ", ';'), valueOf(response, "netindex"),
                                valueOf(response, "regtoken")};
@@ -126,7 +129,7 @@ private:
                         {"info", _info},
                         {"netindex", _players[2 * table].netindex},
                         {"data", _states[0]}};
-        crowd.ask(2 * table, request(2 * table, "lobby/make", form), [=, this](std::string_view response) {
+        _crowd.ask(2 * table, request(2 * table, "lobby/make", form), [=, this](std::string_view response) {
             expect(response, "500");
             _tables[table] = {valueOf(response, "game_id"), valueOf(response, "gametoken")};
         });
@@ -135,7 +138,7 @@ private:
     void join(int table) {
         const int player = 2 * table + 1;
         const Form form{{"game_id", _tables[table].id}, {"netindex", _players[player].netindex}};
-        crowd.ask(player, request(player, "lobby/join", form), [this](auto response) { expect(response, "700"); });
+        _crowd.ask(player, request(player, "lobby/join", form), [this](auto response) { expect(response, "700"); });
     }
 
     TempFolder _folder;
@@ -144,10 +147,8 @@ private:
     std::vector<std::string> _states;
     std::vector<Guest> _players;
     std::vector<Game> _tables;
-
-public:
-    Crowd crowd;
-    int errors = 0;
+    Crowd _crowd;
+    int _errors = 0;
 };
 
 void reportMachine(benchmark::State& state) {
@@ -166,17 +167,17 @@ void steadyPlay(benchmark::State& state) {
         for (int tick = 0; tick < seconds * players; ++tick) {
             const auto due = start + Seconds(static_cast<double>(tick) / players);
             while (now() < due)
-                club.crowd.pump();
+                club.crowd().pump();
             const auto record = [&milliseconds, due] { milliseconds.push_back((now() - due) / 1.0ms); };
             club.poll(tick % players, record);
             if (tick % seconds == 0)
                 club.move(tick / seconds % (players / 2), record);
         }
-        club.crowd.drain();
+        club.crowd().drain();
     }
     std::ranges::sort(milliseconds);
     state.counters = {{"requests", milliseconds.size()},
-                      {"errors", club.errors},
+                      {"errors", club.errors()},
                       {"errors_baseline", 0},
                       {"p50_ms", milliseconds[milliseconds.size() / 2]},
                       {"p99_ms", milliseconds[milliseconds.size() * 99 / 100]},
@@ -219,11 +220,11 @@ void flatOut(benchmark::State& state) {
     double pageCount = 0;
     double pollCount = 0;
     for (auto _ : state) {
-        pageCount += answersInASecond(club.crowd, pages,
-                                      [&](auto response) { club.errors += !response.starts_with("HTTP/1.1 200"); });
-        pollCount += answersInASecond(club.crowd, polls, [&](auto response) { club.expect(response, "0"); });
+        pageCount += answersInASecond(club.crowd(), pages,
+                                      [&](auto response) { club.check(response.starts_with("HTTP/1.1 200")); });
+        pollCount += answersInASecond(club.crowd(), polls, [&](auto response) { club.expect(response, "0"); });
     }
-    state.counters = {{"errors", club.errors},
+    state.counters = {{"errors", club.errors()},
                       {"pages_per_s", pageCount / state.iterations()},
                       {"polls_per_s", pollCount / state.iterations()},
                       {"poll_share", pollCount / pageCount},

@@ -1,10 +1,14 @@
 #include "server/accounts/accounts.h"
 
 namespace lt::server {
+namespace {
 
+/// Whether it is written as an account's netindex. SQLite would also take "01" and "1.0" for account 1.
 bool isAccountIndex(std::string_view netindex) {
     return !netindex.empty() && netindex[0] != '0' && netindex.find_first_not_of("0123456789") == netindex.npos;
 }
+
+} // namespace
 
 std::optional<Account> Accounts::firstOf(SQLite::Statement rows) const {
     if (!rows.executeStep())
@@ -31,21 +35,20 @@ std::optional<Account> Accounts::byNetindex(const std::string& netindex) const {
 }
 
 DataLogin Accounts::profile(const Account& account) const {
-    DataLogin player{
-        .netindex = account.netindex,
-        .verify = true,
-        .playername = account.name,
-        .daystodel = account.daysUntilDeletion.value_or(0),
-        .isdelete = account.daysUntilDeletion.has_value(),
-        .friendslistindex = _database.texts("SELECT friend FROM friends WHERE account = ?", account.netindex),
-        .likerslistindex = _database.texts("SELECT liker FROM likes WHERE account = ?", account.netindex)};
+    DataLogin player{.netindex = account.netindex,
+                     .verify = true,
+                     .playername = account.name,
+                     .daystodel = account.daysUntilDeletion.value_or(0),
+                     .isdelete = account.daysUntilDeletion.has_value(),
+                     .friendslistindex =
+                         _database.texts("SELECT friend FROM friends WHERE account = ?", account.netindex),
+                     .likerslistindex = _database.texts("SELECT liker FROM likes WHERE account = ?", account.netindex)};
     player.likerscount = static_cast<int>(player.likerslistindex.size());
     return player;
 }
 
 void Accounts::create(const std::string& address, const std::string& passwordHash, const std::string& name) {
-    _database.run("INSERT INTO accounts(address, password_hash, name) VALUES(?, ?, ?)", address,
-                         passwordHash, name);
+    _database.run("INSERT INTO accounts(address, password_hash, name) VALUES(?, ?, ?)", address, passwordHash, name);
 }
 
 void Accounts::setPasswordHash(const std::string& netindex, const std::string& passwordHash) {

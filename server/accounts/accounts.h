@@ -54,7 +54,4 @@ private:
     const Clock _now;
 };
 
-/// Whether it is written as an account's netindex. SQLite would also take "01" and "1.0" for account 1.
-bool isAccountIndex(std::string_view netindex);
-
 } // namespace lt::server

@@ -95,7 +95,9 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
         return codeReply(code::refused);
     return defer(
         _services.computing,
-        [ticket, password] { return Ticket{ticket.address, hashPassword(password), ticket.name}; },
+        [ticket, password] {
+            return Ticket{ticket.address, hashPassword(password), ticket.name};
+        },
         std::bind_front(&ConfirmScripts::mailLink, this, procedure));
 }
 

@@ -5,7 +5,7 @@
 namespace lt::server {
 
 struct Mail {
-    std::string to; ///< has passed `mailAddress`
+    std::string to;      ///< has passed `mailAddress`
     std::string subject; ///< ASCII
     std::string text;
     Time date;

@@ -15,7 +15,7 @@ struct Options {
     std::string publicUrl; ///< empty for the address listened on
     std::string minVersion = "0";
     Duration seatTimeout = 20s;
-    std::string smtpUrl; ///< empty to write mail into the outbox
+    std::string smtpUrl;  ///< empty to write mail into the outbox
     std::string smtpUser; ///< empty for the sender's address
     std::string smtpPassword;
     std::string mailFrom = "lettertrail@localhost";

@@ -45,7 +45,9 @@ Fields uploadedForm(MHD_Connection* connection, std::string_view body) {
 }
 
 std::string originOf(MHD_Connection* connection) {
-    const auto bytes = [](const void* first, size_t count) { return std::string(static_cast<const char*>(first), count); };
+    const auto bytes = [](const void* first, size_t count) {
+        return std::string(static_cast<const char*>(first), count);
+    };
     const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     if (peer->sa_family == AF_INET)
         return bytes(&reinterpret_cast<const sockaddr_in*>(peer)->sin_addr, 4);

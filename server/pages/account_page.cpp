@@ -16,7 +16,8 @@ Language languageOf(const Request& request) {
 
 } // namespace
 
-AccountPage::AccountPage(Services& services, Router& router) : _services(services), _uploadsByAccount(services.now, 20, 10min) {
+AccountPage::AccountPage(Services& services, Router& router)
+    : _services(services), _uploadsByAccount(services.now, 20, 10min) {
     router.script("login/cabinetlogin", this, &AccountPage::issueKeytoken);
     router.get(scriptPath("login/cabinet"), std::bind_front(&AccountPage::open, this));
     router.post(scriptPath("login/cabinet"), std::bind_front(&AccountPage::change, this));

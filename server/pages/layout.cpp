@@ -22,7 +22,9 @@ std::string escapeHtml(std::string_view text) {
 }
 
 Response render(const Page& page, unsigned status) {
-    const auto in = [&](const char* russian, const char* english) { return Phrase{russian, english}.in(page.language); };
+    const auto in = [&](const char* russian, const char* english) {
+        return Phrase{russian, english}.in(page.language);
+    };
     return {.status = status,
             .type = "text/html; charset=utf-8",
             .body = fmt::format(fmt::runtime(content("frame.html")), fmt::arg("lang", in("ru", "en")),
@@ -32,11 +34,12 @@ Response render(const Page& page, unsigned status) {
                                 fmt::arg("info", in("Игра онлайн", "Playing online")),
                                 fmt::arg("terms", in("Соглашение", "Terms")),
                                 fmt::arg("privacy", in("Конфиденциальность", "Privacy"))),
-            .headers = {{"Content-Security-Policy",
-                         "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; frame-ancestors 'none'"},
-                        // Some addresses carry a token.
-                        {"Referrer-Policy", "no-referrer"},
-                        {"Cache-Control", "no-store"}}};
+            .headers = {
+                {"Content-Security-Policy",
+                 "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; frame-ancestors 'none'"},
+                // Some addresses carry a token.
+                {"Referrer-Policy", "no-referrer"},
+                {"Cache-Control", "no-store"}}};
 }
 
 Response noticePage(unsigned status, const Phrase& title, const Phrase& text) {

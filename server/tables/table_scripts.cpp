@@ -44,10 +44,19 @@ Response TableScripts::list(const Request& request) {
     if (!_sessions.isChangingOver(request))
         _sessions.require(request, "netindex");
     const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
+    return jsonText(lobbyList(request.form.text("gamename"), lang));
+}
+
+std::string TableScripts::lobbyList(const std::string& gamename, int lang) {
+    if (std::exchange(_listsRevision, _tables.lobbyRevision()) != _tables.lobbyRevision())
+        _lists.clear();
+    if (const auto written = _lists.find({gamename, lang}); written != _lists.end())
+        return written->second;
     NetGamesListLobby reply{.error = code::ok};
-    for (const Table* table : _tables.open(request.form.text("gamename"), lang, longestList))
+    for (const Table* table : _tables.open(gamename, lang, longestList))
         reply.datalist.push_back(lobbyView(*table));
-    return jsonReply(reply);
+    // Keeping empty lists would let made-up gamenames fill the memory.
+    return reply.datalist.empty() ? toJson(reply) : _lists[{gamename, lang}] = toJson(reply);
 }
 
 Response TableScripts::make(const Request& request) {

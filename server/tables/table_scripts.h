@@ -24,6 +24,7 @@ private:
     Response turn(const Request& request);
     Response message(const Request& request);
 
+    std::string lobbyList(const std::string& gamename, int lang);
     Response sitDown(Table table, DataLogin player, const Request& request, const char* status);
     Place placeOf(const DataLogin& player, const Request& request) const;
     Place provenPlaceOf(const DataLogin& player, const Request& request) const;
@@ -32,6 +33,9 @@ private:
     Sessions& _sessions;
     Tables& _tables;
     const Clock _now;
+    /// Everybody in a lobby gets the same long reply, so it is written once for each change. By gamename and language.
+    std::map<std::pair<std::string, int>, std::string> _lists;
+    unsigned _listsRevision = 0;
 };
 
 } // namespace lt::server

@@ -96,8 +96,10 @@ void Tables::keep(Table table) {
         if (!seat.vacated)
             _byPlayer[seat.netindex] = &kept;
     }
-    if (!kept.hasStarted())
+    if (!kept.hasStarted()) {
         _open.emplace(kept.beginning, &kept);
+        ++_lobbyRevision;
+    }
 }
 
 void Tables::forget(const std::string& id) {
@@ -108,7 +110,7 @@ void Tables::forget(const std::string& id) {
         if (!seat.vacated)
             _byPlayer.erase(seat.netindex);
     }
-    _open.erase({table->beginning, table});
+    _lobbyRevision += _open.erase({table->beginning, table});
     _byId.erase(id);
 }
 

@@ -18,6 +18,8 @@ public:
     const Table* tableOf(const std::string& netindex) const;
     /// Those with a free seat, the longest waiting first.
     std::vector<const Table*> open(std::string_view gamename, int lang, size_t limit) const;
+    /// Changes whenever an open table does.
+    unsigned lobbyRevision() const { return _lobbyRevision; }
 
     /// Stores a new or changed table, or clears a deserted one away. When storing fails, nothing has changed.
     void commit(Table table);
@@ -37,6 +39,7 @@ private:
     std::unordered_map<std::string, Table> _byId;
     std::unordered_map<std::string, const Table*> _byPlayer;
     std::set<std::pair<std::int64_t, const Table*>> _open;
+    unsigned _lobbyRevision = 0;
 };
 
 } // namespace lt::server

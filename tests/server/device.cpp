@@ -127,10 +127,9 @@ std::string Device::sendScore(const std::string& scoreName, const PlayerStatisti
 }
 
 Reply Device::list(int lang, const std::string& gamename) {
-    return script("lobby/list", {{"gamename", gamename},
-                                 {"regtoken", me.regtoken},
-                                 {"netindex", me.netindex},
-                                 {"lang", std::to_string(lang)}});
+    return script(
+        "lobby/list",
+        {{"gamename", gamename}, {"regtoken", me.regtoken}, {"netindex", me.netindex}, {"lang", std::to_string(lang)}});
 }
 
 NetTable Device::wait() {

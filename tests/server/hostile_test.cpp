@@ -3,8 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <random>
-#include <set>
 #include <re2/re2.h>
+#include <set>
 
 namespace lt::server {
 namespace {
@@ -17,9 +17,22 @@ public:
     size_t below(size_t count) { return _random() % count; }
 
     std::string spoil(std::string text) {
-        static const std::string poisons[] = {
-            "",  "-1", "99999999999999999999", "1e999", "null", "[]", "{}", "\"", "' OR 1=1 --", "\xff\xfe", "\r\n", "%",
-            "&", std::string(1, '\0'), std::string(20'000, '['), std::string(70'000, 'A')};
+        static const std::string poisons[] = {"",
+                                              "-1",
+                                              "99999999999999999999",
+                                              "1e999",
+                                              "null",
+                                              "[]",
+                                              "{}",
+                                              "\"",
+                                              "' OR 1=1 --",
+                                              "\xff\xfe",
+                                              "\r\n",
+                                              "%",
+                                              "&",
+                                              std::string(1, '\0'),
+                                              std::string(20'000, '['),
+                                              std::string(70'000, 'A')};
         const std::string& poison = poisons[below(std::size(poisons))];
         const size_t place = below(text.size() + 1);
         const size_t digit = text.find_first_of("0123456789", place);

@@ -37,7 +37,9 @@ TEST_F(Lobby, TheWaitingRoomFollowsComingsAndGoings) {
     ann.make(SampleGame(sampleSettings(3)));
     const std::string id = ann.table.game_id;
     bob.me.playername = "Renamed";
+    EXPECT_THAT(tablesIn(cat.list()).at(0).playerslist, SizeIs(1));
     bob.join(id);
+    EXPECT_THAT(tablesIn(cat.list()).at(0).playerslist, SizeIs(2));
     const NetTable room = ann.wait();
     EXPECT_EQ(room.error, "0");
     EXPECT_EQ(room.netdata.config.playerscount, 3);
@@ -117,7 +119,9 @@ TEST_F(Lobby, FriendsOnlyTablesAdmitFriendsOfAnyoneSeated) {
 
 TEST_F(Lobby, ImpossibleGamesAreNotMade) {
     const std::function<void(SampleGame&)> faults[] = {
-        [](SampleGame& game) { game.settings.fieldsize = {100'000, 100'000}; },
+        [](SampleGame& game) {
+            game.settings.fieldsize = {100'000, 100'000};
+        },
         [](SampleGame& game) { game.settings.countplayers = 1; },
         [](SampleGame& game) { game.settings.firstword = "OTHER"; },
         [](SampleGame& game) { game.state.playersGameScore[1].skipturn = 1; },

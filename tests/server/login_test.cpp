@@ -137,8 +137,9 @@ TEST_F(Login, TheDatabaseHoldsNoSecretInTheClear) {
     const std::string link = linkIn(takeMail());
     const std::string stored = wholeDatabase();
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));
-    for (const std::string& secret : {std::string(samplePassword), std::string("a new password"), device.regtoken,
-                                      link.substr(link.find('=') + 1), device.cookies.substr(device.cookies.find('=') + 1)})
+    for (const std::string& secret :
+         {std::string(samplePassword), std::string("a new password"), device.regtoken, link.substr(link.find('=') + 1),
+          device.cookies.substr(device.cookies.find('=') + 1)})
         EXPECT_THAT(stored, Not(HasSubstr(secret)));
 }
 

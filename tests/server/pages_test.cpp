@@ -9,8 +9,12 @@ namespace {
 using Site = ServerTest;
 
 TEST_F(Site, ServesEveryPageThatTheGameOpensAndAllTheyLinkTo) {
-    std::vector<std::string> paths{"/", "/doc/info.html", "/doc/eula.html", "/doc/privacypolicy.html",
-                                   "/doc/ru/eula.html", "/doc/ru/privacypolicy.html"};
+    std::vector<std::string> paths{"/",
+                                   "/doc/info.html",
+                                   "/doc/eula.html",
+                                   "/doc/privacypolicy.html",
+                                   "/doc/ru/eula.html",
+                                   "/doc/ru/privacypolicy.html"};
     Browser browser(url);
     for (size_t next = 0; next < paths.size(); ++next) {
         const Reply page = browser.get(paths[next]);

@@ -111,15 +111,14 @@ TEST_F(Play, ASlowStarterLearnsTheSeatsBeforeAnyDeparture) {
 }
 
 TEST_F(Play, AFinishedGameIsFrozenThenClearedAndAnotherCanFollow) {
-    const std::function<void(SampleGame&)> endings[] = {
-        [&](SampleGame& game) {
-            ann.turn(game.playWord());
-            bob.turn(game.playWord());
-        },
-        [&](SampleGame& game) {
-            for (Device* device : {&ann, &bob, &ann})
-                device->turn(game.skip());
-        }};
+    const std::function<void(SampleGame&)> endings[] = {[&](SampleGame& game) {
+                                                            ann.turn(game.playWord());
+                                                            bob.turn(game.playWord());
+                                                        },
+                                                        [&](SampleGame& game) {
+                                                            for (Device* device : {&ann, &bob, &ann})
+                                                                device->turn(game.skip());
+                                                        }};
     for (const auto& finish : endings) {
         SampleGame game(sampleSettings(2, 2));
         startGame(game, {&ann, &bob});
