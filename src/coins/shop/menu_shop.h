@@ -39,6 +39,9 @@ public:
 protected:
     void awake() override;
     void start() override;
+
+private:
+    void offerTopUp(std::function<void(bool)> declined);
 };
 
 } // namespace lt

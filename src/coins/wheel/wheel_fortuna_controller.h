@@ -28,6 +28,8 @@ public:
 /// always active node, so that a spin ends and pays also when its panel has been hidden.
 class WheelFortunaController : public Component {
 public:
+    static constexpr float arrowAtRest = -90; ///< degrees on screen
+
     int rewardId = 0;       ///< the sector drawn
     int Value = 0;          ///< its coins
     int spinMultiplier = 0; ///< whole turns
@@ -40,7 +42,7 @@ public:
     Ref<WheelFortuna> wheel_medium;  ///< a child of the beginner wheel, with as many sectors
     Ref<WheelFortuna> wheel_current; ///< the one that pays
     Ref<Image> wheelshadow;
-    Ref<Node> arrow; ///< rests at -90 degrees on screen
+    Ref<Node> arrow;
     Template<ItemFortunaReward> prefGift;
     std::vector<Sprite> giftsimages;
 

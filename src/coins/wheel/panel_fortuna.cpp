@@ -1,0 +1,140 @@
+#include "coins/wheel/panel_fortuna.h"
+
+#include "base/environment.h"
+#include "coins/ads/interstitial_ad_controller.h"
+#include "coins/ads/rewarded_ad_controller.h"
+#include "coins/shop/menu_shop.h"
+#include "coins/wheel/wheel_fortuna_controller.h"
+#include "menus/menu_controller.h"
+#include "model/config/color_controller.h"
+#include "model/storage/stored_record.h"
+#include "text/localization_text.h"
+#include "ui/messages/popup_message.h"
+#include "ui/sound/audio_controller.h"
+#include "ui/tweens/animation_curves.h"
+#include "ui/tweens/shape_tweens.h"
+
+#include <array>
+
+namespace lt {
+
+namespace {
+
+constexpr std::array beginnerValues{0, 0, 0, 1, 0, 0, 0, 1};
+constexpr std::array mediumValues{1, 1, 1, 3, 1, 1, 1, 2};
+
+} // namespace
+
+void PanelFortuna::awake() {
+    Instance = this;
+    MonoPanel::awake();
+    SetButton(Button_rotatewheel, [this] { ActionRotate(); });
+    SetButton(count_coins, [this] { menuController->menuShop->ActionInfo(); });
+    wheelFortuna->prefGift = prefGift;
+    wheelFortuna->giftsimages = giftsimages;
+}
+
+void PanelFortuna::start() {
+    MonoPanel::start();
+    listen(InterstitialAdController::HandleAdDismissedCallBack, [this] { HandleAdDismissedCallBack(); });
+    wheelFortuna->StartSpin = [this] { StartWheelSpin(); };
+    wheelFortuna->EndSpin = [this] { EndWheelSpin(); };
+    AllowSpinning();
+}
+
+void PanelFortuna::onDestroy() {
+    preferences().flush();
+}
+
+void PanelFortuna::ShowPanel() {
+    ActionShowPanel();
+    ActionButtons(!wheelFortuna->spinning());
+    wheelFortuna->PlaceGiftsOnWheel(*wheelFortuna->wheel_beginner, beginnerValues);
+    wheelFortuna->PlaceGiftsOnWheel(*wheelFortuna->wheel_medium, mediumValues);
+    AllowSpinning();
+}
+
+void PanelFortuna::ActionRotate() {
+    if (!needsAdvertisement())
+        wheelFortuna->ActionRotate();
+    else if (RewardedAdController::Instance->canReward())
+        ActionReward();
+    else
+        PopupMessage::Build()->SetTextFast(LocalizationText::index4_1_1(), ColorController::Popup1);
+}
+
+void PanelFortuna::ActionReward() {
+    menuController->menuShop->AskRewardAdsShow(LocalizationText::index4_1(), [this] { HandleAdRewardCallBack(); });
+}
+
+void PanelFortuna::ActionButtons(bool arg) {
+    Button_back->setInteractable(arg);
+    Button_rotatewheel->setInteractable(arg);
+}
+
+void PanelFortuna::AllowSpinning() {
+    if (wheelFortuna->spinning())
+        return;
+    if (!isSpinReadyAllowLevel())
+        preferences().remove(nameallowlevel);
+    const bool locked = needsAdvertisement();
+    const bool medium = GetCurrentallowlevel() == AllowLevelType::reward;
+    ADsVisibleIcon(locked);
+    wheelFortuna->wheel_current = medium ? wheelFortuna->wheel_medium : wheelFortuna->wheel_beginner;
+    scaleMediumWheel(medium);
+    lockedNote->setActive(locked);
+    beginnerNote->setActive(!locked && !medium);
+    mediumNote->setActive(medium);
+}
+
+void PanelFortuna::SetAllow(AllowLevelType allowlevel) {
+    const AllowLevelType kept = isSpinReadyAllowLevel() ? std::min(GetCurrentallowlevel(), allowlevel) : allowlevel;
+    preferences().setInt(nameallowlevel, static_cast<int>(kept));
+    preferences().flush();
+}
+
+PanelFortuna::AllowLevelType PanelFortuna::GetCurrentallowlevel() const {
+    return static_cast<AllowLevelType>(preferences().getInt(nameallowlevel));
+}
+
+void PanelFortuna::HandleAdRewardCallBack() {
+    AudioController::Build()->PlayUnlock();
+    SetAllow(AllowLevelType::reward);
+    AllowSpinning();
+}
+
+void PanelFortuna::HandleAdDismissedCallBack() {
+    SetAllow(AllowLevelType::interstitial);
+    AllowSpinning();
+}
+
+void PanelFortuna::StartWheelSpin() {
+    ActionButtons(false);
+    eraseRecord(nameallowlevel);
+}
+
+void PanelFortuna::EndWheelSpin() {
+    menuController->menuShop->InOutCoin(Panel, wheelFortuna->Value);
+    ActionButtons(true);
+    AllowSpinning();
+}
+
+bool PanelFortuna::needsAdvertisement() const {
+    return !isSpinReadyAllowLevel() && RewardedAdController::Instance->typeshow != AdTypeShow::Off;
+}
+
+void PanelFortuna::scaleMediumWheel(bool inPlay) {
+    constexpr Vec2 half{0.5f, 0.5f};
+    Node& wheel = wheelFortuna->wheel_medium->node();
+    auto& scale = wheel.getOrAdd<AnimateBaseScaleGUI>();
+    scale.From = inPlay ? half : wheel.scale();
+    scale.To = inPlay ? Vec2{1, 1} : half;
+    scale.animationCurve = AnimationCurves::Instance->MiniSpring;
+    scale.RunAnimateBegin();
+}
+
+void ElementButtonIcon::awake() {
+    listen(PanelFortuna::ADsVisibleIcon, [this](bool visible) { node().setActive(visible); });
+}
+
+} // namespace lt
