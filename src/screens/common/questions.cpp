@@ -59,7 +59,7 @@ Template<MyInputField> descriptionInput() {
                 auto& input = face.add<TextInput>();
                 input.pressedTint = colors::white;
                 input.placeholder =
-                    label(textArea, "placeholder", {}, leftAligned(colored(sized(bodyText, 26), softInk)));
+                    label(textArea, "placeholder", {}, leftAligned(colored(sized(bodyText, 26), ink.withAlpha(0.8f))));
                 input.placeholder->setVerticalAlign(VerticalAlign::top);
                 input.placeholder->node().stretch();
                 input.textLabel = label(textArea, "text", {});

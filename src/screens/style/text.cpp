@@ -24,7 +24,7 @@ TextStyle sized(TextStyle text, float fontSize) {
 Label& label(Node& parent, const std::string& name, const Text& text, const TextStyle& look) {
     auto& made = parent.addChild(name).add<Label>("", look);
     if (!text.russian.empty())
-        made.node().add<LocalizationController>().local = {text.russian, text.english};
+        made.node().add<LocalizationController>(Language::Pair{text.russian, text.english});
     return made;
 }
 

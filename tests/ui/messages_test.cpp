@@ -1,0 +1,128 @@
+#include "ui/messages/popup_message.h"
+#include "ui/messages/popup_message_cloud.h"
+#include "ui/ui_fixture.h"
+
+namespace lt {
+
+namespace {
+
+class Toasts : public UiTest {
+protected:
+    Ref<prefsettext> show(const std::string& text) {
+        toasts.SetTextFast(text, colors::white);
+        return toasts.messagelist.back();
+    }
+
+    PopupMessage& toasts = *PopupMessage::Build();
+};
+
+TEST_F(Toasts, LeaveOldestFirstWhileTheStackClosesUp) {
+    const auto first = show("first");
+    const auto second = show("second");
+    const Vec2 firstSlot = first->node().anchoredPosition();
+    wait(1.4);
+    ASSERT_TRUE(first);
+    EXPECT_LT(second->node().anchoredPosition().y, firstSlot.y);
+    wait(0.8);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->node().anchoredPosition(), firstSlot);
+    wait(1);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(sleeps());
+}
+
+TEST_F(Toasts, AFourthClearsTheFirstTwoAndAFloodDrains) {
+    const std::array shown{show("1"), show("2"), show("3"), show("4")};
+    wait(1.5);
+    EXPECT_THAT(toasts.messagelist, testing::ElementsAre(shown[2], shown[3]));
+
+    for (int i = 0; i < 20; ++i, wait(0.1))
+        show("more");
+    wait(10);
+    EXPECT_THAT(toasts.content->children(), testing::IsEmpty());
+}
+
+TEST_F(Toasts, MayBeDestroyedWhileTheStackClosesUp) {
+    const std::array shown{show("1"), show("2"), show("3")};
+    shown[0]->node().destroy();
+    wait(0.1);
+    shown[1]->node().destroy();
+    wait(0.6);
+    EXPECT_EQ(shown[2]->node().anchoredPosition().y, -toasts.offsetup);
+
+    toasts.DestroyAllPop();
+    show("these two stand");
+    show("when the scene ends");
+    frame();
+    EXPECT_EQ(toasts.content->children().size(), 2u);
+}
+
+TEST_F(Toasts, TheSeparateOneReplacesItselfAndLeavesTheStackAlone) {
+    const auto stacked = show("stacked");
+    wait(1);
+    toasts.SetOnceFastText("old", colors::white);
+    toasts.SetOnceFastText("new", colors::white);
+    EXPECT_LT(toasts.Once->node().anchoredPosition().y, stacked->node().anchoredPosition().y);
+    wait(0.8);
+    EXPECT_FALSE(stacked);
+    EXPECT_FALSE(sees("old"));
+    EXPECT_TRUE(sees("new"));
+    wait(1);
+    EXPECT_FALSE(toasts.Once);
+}
+
+class Bubbles : public UiTest {
+protected:
+    struct Badge : Speaker {
+        Node& avatarIcon() const override { return node(); }
+    };
+
+    Ref<Node> say(bool destroyafter) {
+        PopupMessageCloud::Build()->SetNetMessage("Well played", badge, *stage, colors::white, destroyafter);
+        return badge.CloudMessage;
+    }
+
+    Badge& badge = addBox().pin(anchor::topLeft, {20, -20}, {100, 100}).setPivot(anchor::center).add<Badge>();
+};
+
+TEST_F(Bubbles, StayOnScreenPointAtTheAvatarAndLetTheLoopSleep) {
+    const auto bubble = say(false);
+    for (const Vec2 screen : {Vec2{720, 1280}, Vec2{481, 803}}) {
+        scene().resize(screen);
+        wait(3);
+        EXPECT_NEAR(bubble->worldRect().min.x, 30, 0.1);
+        const Frame tail = bubble->get<prefTextMessageCloud>()->LineShadow->frame();
+        EXPECT_NEAR((tail.toWorld.apply({0, tail.rect.max.y}) - badge.node().worldPosition()).length(), 0, 0.1);
+        EXPECT_TRUE(sleeps());
+    }
+}
+
+TEST_F(Bubbles, GoWhenReplacedAfterTheirTimeAndWithTheirBadge) {
+    const auto replaced = say(false);
+    const auto timed = say(true);
+    wait(2.2);
+    EXPECT_FALSE(replaced);
+    EXPECT_TRUE(timed);
+    wait(0.7);
+    EXPECT_FALSE(timed);
+
+    const auto orphan = say(false);
+    wait(0.1);
+    badge.node().destroy();
+    frame();
+    EXPECT_FALSE(orphan);
+}
+
+TEST_F(Bubbles, ATimedOneDoesNotOutlastAHiddenScreen) {
+    const auto interrupted = say(true);
+    stage->setActive(false);
+    frame();
+    EXPECT_FALSE(interrupted);
+    const auto unseen = say(true);
+    frame();
+    EXPECT_FALSE(unseen);
+}
+
+} // namespace
+
+} // namespace lt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/model_lifetime.h"
+#include "scene_support/test_scene.h"
+#include "screens/common/common.h"
+#include "text/language.h"
+
+#include <gmock/gmock.h>
+
+namespace lt {
+
+/// A scene with nothing but what all screens share.
+class UiTest : public testing::Test, public TestDevices {
+protected:
+    UiTest() {
+        buildTogether([this] {
+            buildServices(canvas());
+            stage = canvas().addChild("stage").stretch();
+            buildQuestions(canvas());
+            buildToasts(canvas());
+        });
+    }
+    ~UiTest() override { Language::selectlang = 0; }
+
+    Node& canvas() { return _scene.canvas(); }
+    Node& addBox(Vec2 size = {100, 100}) { return stage->addChild("box").setSizeDelta(size); }
+    bool sleeps() { return !scene().secondsUntilNextFrame(); }
+
+    Ref<Node> stage; ///< below the questions
+
+private:
+    ModelLifetime _model;
+    Scene _scene{devices(), Scene::referenceSize};
+};
+
+} // namespace lt
