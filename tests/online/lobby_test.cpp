@@ -1,0 +1,123 @@
+#include "online/lobby/menu_online.h"
+#include "online/login/menu_online_login.h"
+#include "online/scripted_game.h"
+#include "model/config/core_config_controller.h"
+
+namespace lt {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Lobby : public ScriptedGame {
+protected:
+    NetTable::NetData tableOf(const std::string& name, const std::function<void(GameSettings&)>& change = {}) {
+        GameSettings changed = settings;
+        if (change)
+            change(changed);
+        return {.config = {.game_id = name, .playerscount = 3}, .playerslist = {{.netindex = name, .playername = name}}, .info = toJson(changed)};
+    }
+
+    void list(std::vector<NetTable::NetData> tables) { answer("/list.php", toJson(NetGamesListLobby{"0", std::move(tables)})); }
+
+    void logIn(const std::string& password) {
+        tap("InputPassword");
+        type(password);
+        tap("Button_login");
+    }
+};
+
+TEST_F(Lobby, ListsOnlyTablesThatCanBePlayedHere) {
+    enterLobby("101");
+    NetTable::NetData unreadable = tableOf("unreadable");
+    unreadable.info = "{";
+    list({unreadable, tableOf("huge", [](auto& s) { s.fieldsize = {40, 40}; }), tableOf("negative", [](auto& s) { s.fieldsize.x = -3; }),
+          tableOf("seats", [](auto& s) { s.countplayers = 2; }), tableOf("russian", [](auto& s) { s.lang = 0; }),
+          tableOf("private", [](auto& s) { s.onlyfriends = true; }), tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("<u>plain")});
+    EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
+    EXPECT_TRUE(sees("<u>plain") && sees("02:00 3X3 1/3"));
+
+    tap("D3X3");
+    list({tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("plain")});
+    EXPECT_TRUE(sees("slanted") && !sees("plain"));
+    list({});
+    EXPECT_TRUE(sees("There are no free games") && !sees("3X3"));
+}
+
+TEST_F(Lobby, RowsKeepTheirPlacesAndTheFilterKeepsFriends) {
+    enterLobby();
+    net().localplayer.friendslistindex = {"b"};
+    list({tableOf("a"), tableOf("b")});
+    const auto second = MenuOnline::Instance->listitem.at(1);
+    list({tableOf("c"), tableOf("b")});
+    EXPECT_EQ(MenuOnline::Instance->listitem.at(0), second);
+
+    tap("OnlyFriend");
+    list({tableOf("c"), tableOf("b")});
+    EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
+}
+
+TEST_F(Lobby, StatusTextsEndWhereTheyShould) {
+    const std::pair<std::string, std::string> cases[] = {{"701", "The game is busy"}, {"1000", "version is not supported"}, {"1002", "Something went wrong"}};
+    enterLobby();
+    for (const auto& [status, text] : cases) {
+        net().NetActionToReceive(status);
+        wait(0.5);
+        EXPECT_TRUE(sees(text)) << status;
+        EXPECT_EQ(net().isRepeatTikList(), status == "701");
+    }
+    EXPECT_TRUE(http.last("/loginclose.php").forgotten);
+}
+
+TEST_F(Lobby, TheAccountIsStoredEncryptedAndNeverLogged) {
+    preferences().setString("accauntaccess", R"({"regtoken":"old-token","login":"a@b.c","password":"hunter2"})");
+    restart();
+    EXPECT_THAT(preferences().getString("accauntaccess"), Not(testing::ContainsRegex("hunter2|old-token")));
+    enterLobby();
+    restart();
+    enterLobby();
+    EXPECT_EQ(http.last("/login.php").field("password"), "hunter2");
+    EXPECT_EQ(http.last("/login.php").field("regtoken"), "my-token");
+    EXPECT_THAT(log + preferences().getString("accauntaccess"), Not(testing::ContainsRegex("hunter2|-token")));
+
+    tap("button_menuaccount");
+    tap("Log out");
+    EXPECT_EQ(preferences().getString("accauntaccess"), R"({"regtoken":"","login":"","password":""})");
+    EXPECT_EQ(http.last("/login.php").field("password"), "");
+}
+
+TEST_F(Lobby, ALoginFromAnEarlierVersionMovesOutOfTheConfiguration) {
+    configuration().login = "a@b.c";
+    configuration().password = "hunter2";
+    enterLobby();
+    EXPECT_EQ(http.last("/login.php").field("password"), "hunter2");
+    EXPECT_THAT(preferences().getString("configsystem"), Not(HasSubstr("hunter2")));
+}
+
+TEST_F(Lobby, FiveRefusedLoginsLockTheButtonsForFifteenSeconds) {
+    enterLobby("101");
+    tap("button_menuaccount");
+    tap("InputLogin");
+    type("a@b.c");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        logIn("wrong");
+        answer("/login.php", toJson(DataConnectLogin{"101", me}));
+        tap("OK");
+    }
+    wait(13);
+    EXPECT_FALSE(screen().find("Button_login")->enabled);
+    EXPECT_TRUE(sees("Resend via...1"));
+    wait(1.5);
+    EXPECT_TRUE(screen().find("Button_login")->enabled);
+    EXPECT_EQ(preferences().getString("accauntaccess"), "");
+}
+
+TEST(LoginChecks, AddressesAndGuestNames) {
+    const std::pair<std::string, bool> addresses[] = {{"Ann@mail.org", true}, {"ann@Mail.org", false}, {"a@bcd", true}, {"a@bc", false}, {std::string(5000, 'a'), false}};
+    for (const auto& [address, passes] : addresses)
+        EXPECT_EQ(MenuOnlineLogin::CheckEmail(address), passes) << address;
+    EXPECT_EQ(MenuOnlineLogin::CheckOnlyAlphaNumericString("Тел-фон X1 (2026) Pro Max"), "ТелфонX12026Pr");
+}
+
+} // namespace
+} // namespace lt

@@ -1,0 +1,153 @@
+#include "online/chat/popup_message_chat.h"
+#include "online/lobby/menu_online.h"
+#include "online/scripted_game.h"
+
+namespace lt {
+namespace {
+
+class Table : public ScriptedGame {
+protected:
+    Table() { sitDown(); }
+
+    /// The turn player adds a word to `state`.
+    void play(const std::string& word, std::vector<int> cells, int nextSeat) {
+        const int last = static_cast<int>(word.size()) - 1;
+        state.playersGameScore[state.playerturnindex].score += last + 1;
+        state.composedWordlist.push_back({.index = static_cast<int>(state.composedWordlist.size()), .PlayerIndex = state.playerturnindex,
+                                          .word = word, .composed = std::move(cells), .insertLetter = {word.substr(last), last}});
+        state.playerturnindex = nextSeat;
+    }
+
+    void openDialog(int seat) {
+        MenuOnline::Instance->ShowPlayerInfo(seat);
+        wait(0.5);
+    }
+
+    static const PlayerGameScore& standing(int seat) { return game().players.playerslist.at(seat).playerGameScore; }
+};
+
+TEST_F(Table, TheFormsKeepTheirOrder) {
+    net().ButtonTryCloseTable();
+    net().SendData("");
+    net().ActionTryRegistration();
+    net().ActionDropPassword();
+    net().ActionSendChat("2", "Ok", {});
+    net().ActionSendLike("2");
+    net().ActionSendFeedBack("", "");
+    net().GetBestOnlineScores("1", "", [](const auto&) {});
+    net().SendScore("1", {}, "");
+    net().ButtonGameMake("");
+    const std::pair<std::string, std::string> forms[] = {
+        {"/multiv5/login/login.php", "login password regtoken playername netversion gamename"},
+        {"/multiv5/confirm/accountregistration.php", "login password playername"},
+        {"/multiv5/confirm/passworddrop.php", "password login"},
+        {"/multiv5/lobby/list.php", "gamename regtoken netindex lang"},
+        {"/multiv5/lobby/make.php", "gamename playerscount info netindex regtoken playername data"},
+        {"/multiv5/lobby/join.php", "game_id regtoken netindex playername"},
+        {"/multiv5/lobby/close.php", "game_id gametoken placeindex"},
+        {"/multiv5/table/table.php", "game_id gametoken placeindex turntoken regtoken netindex playername"},
+        {"/multiv5/table/turn.php", "game_id gametoken data"},
+        {"/multiv5/action/message.php", "message tonetindex fromnetindex game_id"},
+        {"/multiv5/action/like.php", "tonetindex netindex"},
+        {"/multiv5/action/sendfeedback.php", "netindex word anotation lang"},
+        {"/multiv5/score/getplayerscore.php", "scorenames netindex"},
+        {"/multiv5/score/gettopscores.php", "scorename netindex"},
+        {"/multiv5/score/sendplayerscore.php", "scorename netindex data"}};
+    for (const auto& [script, fields] : forms)
+        EXPECT_EQ(fieldsSentTo(script), "secret_code " + fields);
+}
+
+TEST_F(Table, AStateThatDoesNotFitIsDropped) {
+    play("CAB", {3, 4, 1}, 2);
+    answerPoll(toJson(state));
+    const std::function<void(GameOnlineData&)> damages[] = {
+        [](auto& s) { s.playerturnindex = 3; }, [](auto& s) { s.composedWordlist.clear(); }, [](auto& s) { s.playersGameScore.pop_back(); },
+        [](auto& s) { s.composedWordlist[1].composed[2] = 9; }, [](auto& s) { s.composedWordlist[1].word = "CA<b>"; },
+        [](auto& s) { s.composedWordlist[1].PlayerIndex = 5; }};
+    for (const auto& damage : damages) {
+        GameOnlineData hostile = state;
+        damage(hostile);
+        answerPoll(toJson(hostile));
+    }
+    answerPoll("[broken");
+    EXPECT_EQ(toJson(game().composedWordlist), toJson(state.composedWordlist));
+    EXPECT_EQ(game().playerturnindex, 2);
+    EXPECT_TRUE(net().isRepeatTikOnTable());
+}
+
+TEST_F(Table, AStateFromBeforeADepartureDoesNotBringThePlayerBack) {
+    table.playerslist.pop_back();
+    answerPoll();
+    play("CAB", {3, 4, 1}, 2);
+    answerPoll(toJson(state));
+    answerPoll();
+    EXPECT_EQ(standing(2).playerstatus, PlayerStatus::outgame);
+    // The local player is next, and takes the turn from the one who left, once.
+    ASSERT_EQ(http.count("/turn.php"), 1);
+    EXPECT_EQ(fromJson<GameOnlineData>(*http.last("/turn.php").field("data"))->playerturnindex, 0);
+}
+
+TEST_F(Table, ADepartureAndAStateInOnePollSettleTheGameOnce) {
+    state.playerturnindex = 0;
+    play("CAB", {3, 4, 1}, 1);
+    answerPoll(toJson(state));
+    play("CAR", {3, 4, 7}, 2);
+    table.playerslist.resize(1);
+    answerPoll(toJson(state));
+    wait(5);
+    ASSERT_EQ(http.count("/sendplayerscore.php"), 1);
+    const auto sent = fromJson<PlayerStatistics>(*http.last("/sendplayerscore.php").field("data"));
+    EXPECT_EQ(std::pair(sent->exp, sent->win), std::pair(3, 1));
+    EXPECT_EQ(standing(1).score, 0);
+}
+
+TEST_F(Table, AFailedChatRequestAddsNoLineAndAnAnsweredOneLocksSending) {
+    openDialog(1);
+    tap("Chat");
+    tap("Hello!");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        http.last("/message.php").fail();
+        frame();
+    }
+    const PopupMessageChat& chat = *PopupMessageChat::Build();
+    EXPECT_TRUE(chat.textlist.empty());
+
+    tap("Fine");
+    answer("/message.php", toJson(NetTable::TableMessage{"1", "2", "Fine"}));
+    EXPECT_THROW(tap("Thank you"), std::runtime_error);
+    table.messagelist = {{"2", "1", "<color=red>hi"}, {"stranger", "1", "spam"}};
+    answerPoll();
+    wait(2);
+    EXPECT_TRUE(sees("I: Fine\n<b>Bob: <color=red>hi"));
+    EXPECT_NO_THROW(tap("Thank you"));
+}
+
+TEST_F(Table, EachAnswerOfThePlayerDialogDoesWhatItSays) {
+    net().localplayer.friendslistindex = {"2"};
+    openDialog(1);
+    EXPECT_FALSE(sees("Add to friends"));
+    tap("Like");
+    EXPECT_EQ(http.last("/like.php").field("tonetindex"), "2");
+    wait(3);
+    openDialog(1);
+    EXPECT_FALSE(screen().find("Like"));
+    tap("Complaint");
+    tap("Yes");
+    EXPECT_EQ(http.count("/sendclaim.php"), 1);
+    openDialog(2);
+    EXPECT_TRUE(sees("Add to friends") && !sees("Complaint"));
+    openDialog(0);
+    EXPECT_FALSE(sees("Chat"));
+}
+
+TEST_F(Table, AnAvatarThatIsNoImageOrHasAHostileAddressGivesNoPicture) {
+    std::optional<Sprite> avatar;
+    net().GetNetAvatar("../../multiv5/login/loginclose.php?", [](const Sprite&) { FAIL(); });
+    EXPECT_EQ(http.count(".."), 0);
+    net().GetNetAvatar("17", [&](const Sprite& picture) { avatar = picture; });
+    answer("/image/users/av17.png?", "not a picture");
+    EXPECT_EQ(avatar, Sprite{});
+}
+
+} // namespace
+} // namespace lt
