@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "coins/ads/count_access.h"
+#include "engine/devices/devices.h"
 #include "engine/devices/platform.h"
-#include "engine/scene/scene.h"
 
 #include <fmt/core.h>
 
@@ -12,10 +12,6 @@ namespace lt {
 void BannerAdController::awake() {
     Instance = this;
     AdController::awake();
-    listen(scene().resized, [this] {
-        if (_loaded)
-            BannerAdIsLoadedCall();
-    });
 }
 
 void BannerAdController::RequestBanner() {
@@ -41,7 +37,7 @@ void BannerAdController::ForceRequestIsNullNotShowing() {
 }
 
 float BannerAdController::GetHeightOffsetBannerDpToPx() const {
-    if (!banner)
+    if (!_loaded)
         return 0;
     const float pixels = adNetwork().dpToPixels(bannerSizeHeight);
     logLine(fmt::format("bannersize {}", pixels));
@@ -66,12 +62,13 @@ void BannerAdController::followBanner() {
 }
 
 void BannerAdController::onLoaded() {
+    _loaded = true;
     BannerAdIsLoadedCall();
     logLine("Banner HandleAdLoaded event received");
     if (!banner) // a listener has destroyed it
         return;
     banner->show();
-    isShowing = _loaded = true;
+    isShowing = true;
 }
 
 } // namespace lt

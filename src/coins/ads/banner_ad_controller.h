@@ -8,7 +8,6 @@ namespace lt {
 class BannerAdController : public AdController {
 public:
     static inline Ref<BannerAdController> Instance;
-    /// Also after a resize, which may change a loaded banner's height in pixels.
     static inline Signal<> BannerAdIsLoadedCall;
     static inline Signal<> BannerAdIsDestroyCall;
 
@@ -21,7 +20,7 @@ public:
     void RequestBanner();
     void DestroyBanner();
     void ForceRequestIsNullNotShowing();
-    /// In screen pixels; 0 without a banner.
+    /// In screen pixels; 0 unless a banner has loaded.
     float GetHeightOffsetBannerDpToPx() const;
 
 protected:

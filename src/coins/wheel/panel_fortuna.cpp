@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::array beginnerValues{0, 0, 0, 1, 0, 0, 0, 1};
 constexpr std::array mediumValues{1, 1, 1, 3, 1, 1, 1, 2};
+/// While the prize is celebrated, the wheel that paid it stays under the pointer.
+constexpr float shineSeconds = 1.6f;
 
 } // namespace
 
@@ -72,7 +74,7 @@ void PanelFortuna::ActionButtons(bool arg) {
     Button_rotatewheel->setInteractable(arg);
 }
 
-void PanelFortuna::AllowSpinning() {
+void PanelFortuna::applyPermission(float shrinkDelay) {
     if (wheelFortuna->spinning())
         return;
     if (!isSpinReadyAllowLevel())
@@ -81,7 +83,7 @@ void PanelFortuna::AllowSpinning() {
     const bool medium = GetCurrentallowlevel() == AllowLevelType::reward;
     ADsVisibleIcon(locked);
     wheelFortuna->wheel_current = medium ? wheelFortuna->wheel_medium : wheelFortuna->wheel_beginner;
-    scaleMediumWheel(medium);
+    scaleMediumWheel(medium, shrinkDelay);
     lockedNote->setActive(locked);
     beginnerNote->setActive(!locked && !medium);
     mediumNote->setActive(medium);
@@ -116,19 +118,20 @@ void PanelFortuna::StartWheelSpin() {
 void PanelFortuna::EndWheelSpin() {
     menuController->menuShop->InOutCoin(Panel, wheelFortuna->Value);
     ActionButtons(true);
-    AllowSpinning();
+    applyPermission(shineSeconds);
 }
 
 bool PanelFortuna::needsAdvertisement() const {
     return !isSpinReadyAllowLevel() && RewardedAdController::Instance->typeshow != AdTypeShow::Off;
 }
 
-void PanelFortuna::scaleMediumWheel(bool inPlay) {
+void PanelFortuna::scaleMediumWheel(bool inPlay, float shrinkDelay) {
     constexpr Vec2 half{0.5f, 0.5f};
     Node& wheel = wheelFortuna->wheel_medium->node();
     auto& scale = wheel.getOrAdd<AnimateBaseScaleGUI>();
     scale.From = inPlay ? half : wheel.scale();
     scale.To = inPlay ? Vec2{1, 1} : half;
+    scale.DelayRandomVector = AnimateBase::Single2Vector(inPlay ? 0 : shrinkDelay);
     scale.animationCurve = AnimationCurves::Instance->MiniSpring;
     scale.RunAnimateBegin();
 }

@@ -40,7 +40,7 @@ public:
     void ActionBack() override { ActionHidePanel(); }
 
     /// Puts the wheel that the stored permission earns into play. A spin under way keeps its wheel.
-    void AllowSpinning();
+    void AllowSpinning() { applyPermission(0); }
     /// Keeps the better of this permission and the stored one.
     void SetAllow(AllowLevelType allowlevel);
     AllowLevelType GetCurrentallowlevel() const;
@@ -58,7 +58,8 @@ protected:
 
 private:
     bool needsAdvertisement() const;
-    void scaleMediumWheel(bool inPlay);
+    void applyPermission(float shrinkDelay);
+    void scaleMediumWheel(bool inPlay, float shrinkDelay);
 };
 
 /// The advertisement mark on the spin button: shown while a spin needs an advertisement.

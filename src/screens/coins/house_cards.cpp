@@ -25,14 +25,29 @@ struct Pitch {
 
 std::vector<Pitch> allPitches() {
     return {
-        {"smart_toy", blue, {"РОБОТ", "ROBOT"}, {"Обыграйте робота", "Outwit the robot"},
-         {"Выберите его уровень сами или включите «Авто».", "Choose its level yourself, or leave that to Auto."}},
-        {"groups", berry, {"ДРУЗЬЯ", "FAMILY"}, {"Один экран на всех", "One screen, ten players"},
-         {"Передавайте игру по кругу: за столом хватит места десятерым.", "Pass the game round the table and see who knows the longest words."}},
-        {"public", Color::rgb(0x23795f), {"ОНЛАЙН", "ONLINE"}, {"Найдите соперника", "Find your match"},
-         {"Откройте стол, позовите друзей и поднимайтесь в рейтинге.", "Open a table, bring your friends and climb the ratings."}},
-        {"open_with", Color::rgb(0x5b4699), {"ТРОПА", "TRAIL"}, {"Срежьте угол", "Cut the corners"},
-         {"Включите диагонали, и слова пойдут в восемь сторон.", "Switch diagonals on, and words run in eight directions."}},
+        {"smart_toy",
+         blue,
+         {"РОБОТ", "ROBOT"},
+         {"Обыграйте робота", "Outwit the robot"},
+         {"Выберите его уровень сами\nили включите «Авто».", "Choose its level yourself,\nor leave that to Auto."}},
+        {"groups",
+         berry,
+         {"ДРУЗЬЯ", "FAMILY"},
+         {"Один экран на всех", "One screen, ten players"},
+         {"Передавайте игру по кругу: за столом хватит места десятерым.",
+          "Pass the game round the table and see who knows the longest words."}},
+        {"public",
+         Color::rgb(0x23795f),
+         {"ОНЛАЙН", "ONLINE"},
+         {"Найдите соперника", "Find your match"},
+         {"Откройте стол, позовите друзей и поднимайтесь в рейтинге.",
+          "Open a table, bring your friends and climb the ratings."}},
+        {"open_with",
+         Color::rgb(0x5b4699),
+         {"ТРОПА", "TRAIL"},
+         {"Срежьте угол", "Cut the corners"},
+         {"Включите диагонали, и слова пойдут в восемь сторон.",
+          "Switch diagonals on, and words run in eight directions."}},
     };
 }
 
@@ -59,7 +74,8 @@ void poster(Node& parent, const Pitch& pitch) {
     Node& node = plate(parent.addChild("poster").setSizeDelta({0, 496}), pitch.color).node();
     Node& emblem = node.addChild("emblem").setAnchoredPosition({0, 56});
     picture(emblem, "rays", Sprite::load("Art/rays"), 384);
-    icon(card(emblem.addChild("disc").setSizeDelta({discSize, discSize}), paper, discSize / 2).node(), pitch.glyph, 136, pitch.color);
+    icon(card(emblem.addChild("disc").setSizeDelta({discSize, discSize}), paper, discSize / 2).node(), pitch.glyph, 136,
+         pitch.color);
     letterTiles(node, pitch.word);
 }
 
@@ -80,8 +96,11 @@ Node& countdown(Node& parent, HouseCard& house) {
 
     Node& words = grow(column(node, 12));
     const TextStyle look = leftAligned(colored(sized(captionText, 28), paper));
-    house.rewardNote = label(words, "rewardNote", {"Досмотрите, чтобы получить награду", "Watch to the end for your reward"}, look).node();
-    house.closingNote = label(words, "closingNote", {"Скоро вернёмся к игре", "Back to the game in a moment"}, look).node();
+    house.rewardNote =
+        label(words, "rewardNote", {"Досмотрите, чтобы получить награду", "Watch to the end for your reward"}, look)
+            .node();
+    house.closingNote =
+        label(words, "closingNote", {"Скоро вернёмся к игре", "Back to the game in a moment"}, look).node();
     Node& track = plate(words.addChild("track").setSizeDelta({0, gap}), paper.withAlpha(0.25f), gap / 2).node();
     house.progress = plate(track.addChild("progress").stretch(), gold, gap / 2);
     return node;

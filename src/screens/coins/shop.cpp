@@ -42,9 +42,11 @@ void facts(Node& parent) {
     Node& list = column(parent, 24, Insets::all(28));
     card(list, paper, 32);
     fact(list, Sprite::icon("lightbulb"), blue, {"Монета — это подсказка", "A coin buys a hint"},
-         {"Она найдёт самое длинное слово и сыграет его за вас.", "It finds the longest word and plays it for you."});
+         {"Она найдёт самое длинное слово и сыграет его за вас.",
+          "It finds the longest word on the board and plays it for you."});
     fact(list, Sprite::icon("redeem"), berry, {"Бесплатные монеты", "Free coins"},
-         {"До двух на партию каждому игроку. Они тратятся первыми.", "Up to two a game for each player. They are spent first."});
+         {"До двух на партию каждому игроку. Они тратятся первыми.",
+          "Up to two a game for each player.\nThey are spent first."});
     fact(list, Sprite::load("Art/wheel_medium"), paper, {"Колесо фортуны", "Wheel of fortune"},
          {"Крутите его в главном меню: до трёх монет за раз.", "Spin it from the main menu for up to three coins."});
 }
@@ -68,7 +70,8 @@ MenuShop& shopScreen(Node& parent) {
     shop.button_EULA = legalButton(legal, "button_EULA", {"Лицензионное соглашение", "Licence agreement"});
     shop.button_PP = legalButton(legal, "button_PP", {"Политика конфиденциальности", "Privacy policy"});
 
-    shop.button_reward = primaryButton(frame.footer, "button_reward", {"Монета за рекламу", "Watch an ad: +1 coin"}, "smart_display");
+    shop.button_reward =
+        primaryButton(frame.footer, "button_reward", {"Монета за рекламу", "Watch an ad: +1 coin"}, "smart_display");
     grow(shop.button_reward->node()).add<AdElementRewardWaiter>();
     return shop;
 }
