@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "board/keyboard/alpha_controller.h"
 #include "engine/controls/dropdown.h"
 #include "menus/menus_fixture.h"
