@@ -1,5 +1,6 @@
 #include "flow/screen/gui_top_bar_layer_controller.h"
 
+#include "base/unicode.h"
 #include "board/feedback/direction_indicator.h"
 #include "flow/parts.h"
 #include "ui/themes/theme_followers.h"
@@ -62,7 +63,7 @@ void GUITopBarLayerController::YouTurn(int mode) {
 }
 
 void GUITopBarLayerController::showTurnLine(const std::string& text) {
-    info->setText(parts::strip().getturncountof() + " " + text);
+    info->setText(trimmed(parts::strip().getturncountof() + " " + text));
 }
 
 void GUITopBarLayerController::startDots() {

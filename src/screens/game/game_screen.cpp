@@ -72,7 +72,7 @@ GUITopBarLayerController& topBar(Node& column) {
     timer.text.setWeight(FontWeight::bold);
     bar.Timer_button = timer.button;
     bar.TimerText = timer.text;
-    const Readout turn = readout(state, "howturn_button", "info", anchor::topRight, sized(buttonText, 26));
+    const Readout turn = readout(state, "howturn_button", "info", anchor::topRight, sized(buttonText, 24));
     bar.howturn_button = turn.button;
     bar.info = turn.text;
     historyPanel(state);
@@ -86,7 +86,8 @@ GUITopBarLayerController& topBar(Node& column) {
 
 ShadowField& cover(Node& boardLayer) {
     auto& cover = panel<ShadowField>(boardLayer, "ShadowField");
-    plate(*cover.Panel, mist, gap);
+    // It reaches out to the frame, so that no grid line or marker shows around it.
+    card(cover.Panel->addChild("face").stretch(Insets::all(-15)), mist);
     icon(*cover.Panel, "people", 144).node().setAnchoredPosition({0, 164});
     TextStyle sign = titleText;
     sign.overflow = Overflow::wrap;

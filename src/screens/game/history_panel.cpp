@@ -30,20 +30,21 @@ Node& rule(Node& parent) {
 }
 
 Template<HistoreLabel> rowTemplate(float wordSize) {
-    return {"word", {0, rowHeight}, [wordSize](Node& node) -> HistoreLabel& {
-                auto& row = node.band(anchor::top, 0, rowHeight).add<HistoreLabel>();
-                node.add<Image>(Sprite{}, colors::clear);
-                row.button = pressable(node);
-                row.Marker =
-                    plate(node.addChild("Marker").stretch(Insets::all(2)).setActive(false), gold.withAlpha(0.26f), 12);
-                row.Sign = label(node, "Sign", {}, sized(captionText, 20));
-                faint(row.Sign->node().band(anchor::top, -5, 28, 6), 0.8f);
-                // A long word is better small than cut.
-                row.Label = label(node, "Label", {}, sized(valueText, wordSize));
-                row.Label->setMinFontSize(12);
-                row.Label->node().band(anchor::bottom, 4, 44, 2);
-                return row;
-            }};
+    return {
+        "word", {0, rowHeight}, [wordSize](Node& node) -> HistoreLabel& {
+            auto& row = node.band(anchor::top, 0, rowHeight).add<HistoreLabel>();
+            node.add<Image>(Sprite{}, colors::clear);
+            row.button = pressable(node);
+            row.Marker =
+                node.addChild("Marker").stretch(Insets::all(2)).setActive(false).add<Image>(ringSprite(12, 3), gold);
+            row.Sign = label(node, "Sign", {}, sized(captionText, 20));
+            faint(row.Sign->node().band(anchor::top, -5, 28, 6), 0.8f);
+            // A long word is better small than cut.
+            row.Label = label(node, "Label", {}, sized(valueText, wordSize));
+            row.Label->setMinFontSize(12);
+            row.Label->node().band(anchor::bottom, 4, 44, 2);
+            return row;
+        }};
 }
 
 Template<> dividerTemplate() {
