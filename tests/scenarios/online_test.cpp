@@ -1,0 +1,235 @@
+#include "base/files.h"
+#include "base/json.h"
+#include "base/unicode.h"
+#include "device/network/curl_http.h"
+#include "scenarios/steps.h"
+
+#include <csignal>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <chrono>
+
+namespace lt {
+namespace {
+
+using Devices = std::vector<DriverProcess*>;
+
+/// The real server, and games in processes of their own.
+class Online : public testing::Test {
+protected:
+    /// The server's clock is the real one, and a game stands still between two commands.
+    void startServer(int seatTimeoutSeconds = 600) {
+        server.emplace(std::vector<std::string>{programFolder() / "lettertrail-server", "--listen", "127.0.0.1:0", "--data", serverData.path(),
+                                                "--seat-timeout", std::to_string(seatTimeoutSeconds)});
+        host = split(server->readLine().value(), " ").back();
+    }
+
+    DriverOptions device(int seed, const std::filesystem::path& data = {}) const {
+        return {.data = data, .seed = seed, .settings = fmt::format(R"({{"host":"{}"}})", host)};
+    }
+
+    static void enterLobby(DriverProcess& driver) {
+        driver.tap("Button_online");
+        driver.waitFor("Create a game");
+    }
+
+    /// Lets every game poll in turn until the condition holds.
+    static void pollUntil(const Devices& devices, const std::function<bool()>& condition) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2); !condition();) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the games came to a halt; the first shows\n" + devices[0]->screen().describe());
+            for (DriverProcess* driver : devices)
+                driver->wait(1);
+        }
+    }
+
+    /// The first makes a 3 × 3 table, and the others join it.
+    static void sitDown(const Devices& devices) {
+        devices[0]->tap("MakeGame");
+        steps::choose(*devices[0], "SelectFieldSize", "3x3");
+        steps::choose(*devices[0], "SelectCounPlayers", std::to_string(devices.size()));
+        steps::choose(*devices[0], "SelectTimer", "--:--");
+        devices[0]->tap("ButtonStartGame");
+        for (size_t seat = 1; seat < devices.size(); ++seat) {
+            const std::string row = fmt::format("3X3 {}/{}", seat, devices.size());
+            devices[seat]->waitFor(row);
+            devices[seat]->tap(row);
+        }
+        pollUntil(devices, [&] { return std::ranges::all_of(devices, [](auto* driver) { return driver->screen().find("button_tips") != nullptr; }); });
+    }
+
+    static DriverProcess* whoseTurn(const Devices& devices) {
+        const auto found = std::ranges::find_if(devices, [](auto* driver) { return driver->sees("Your turn"); });
+        return found == devices.end() ? nullptr : *found;
+    }
+
+    static void playToTheEnd(const Devices& devices) {
+        const auto allOver = [&] { return std::ranges::all_of(devices, [](auto* driver) { return steps::isOver(*driver) || driver->sees("Game score"); }); };
+        while (pollUntil(devices, [&] { return whoseTurn(devices) || allOver(); }), !allOver())
+            steps::playTurn(*whoseTurn(devices));
+        for (DriverProcess* driver : devices)
+            driver->waitFor("Game score");
+    }
+
+    static std::string outcome(DriverProcess& driver) {
+        const Game game = driver.game();
+        std::string text = toJson(game.composedWordlist);
+        for (const Player& player : game.players.playerslist)
+            text += toJson(player.playerGameScore);
+        return text;
+    }
+
+    static void backToLobby(DriverProcess& driver) {
+        driver.tap("buttonmenu");
+        driver.tap("Button_exittomainmenu");
+        driver.tap("Yes");
+        driver.waitFor("Create a game");
+    }
+
+    void followMailedLink() const {
+        const auto file = std::filesystem::directory_iterator(serverData.path() / "outbox")->path();
+        const std::string mail = readFile(file).value();
+        std::filesystem::remove(file);
+        const size_t start = mail.find(host);
+        CurlHttp http;
+        const auto visit = http.send({.url = mail.substr(start, mail.find_first_of("\r\n", start) - start), .timeoutSeconds = 60});
+        http.finishRequests();
+        EXPECT_EQ(visit->reply()->error, "");
+    }
+
+    void registerAndLogIn(DriverProcess& driver, const std::string& address) const {
+        driver.tap("button_menuaccount");
+        driver.tap("InputLogin");
+        driver.type(address);
+        driver.tap("InputPassword");
+        driver.type("correct horse");
+        EXPECT_FALSE(driver.sees("horse"));
+        driver.tap("Button_registration");
+        driver.tap("toggle_Agreement");
+        driver.tap("Button_registration");
+        driver.waitFor("A confirmation email");
+        driver.tap("OK");
+        followMailedLink();
+        driver.wait(15);
+        driver.tap("Button_backtologin");
+        driver.tap("Button_login");
+        driver.waitFor("Only friends");
+    }
+
+    /// In a game of two, the other player's badge is the right one.
+    static void openOpponent(DriverProcess& driver) {
+        driver.command("press 630 80");
+        driver.command("release");
+        driver.wait(0.5);
+    }
+
+    TempFolder serverData;
+    std::optional<ChildProcess> server;
+    std::string host;
+};
+
+TEST_F(Online, TwoGuestsPlayTwoGamesAndAgreeOnTheResults) {
+    startServer();
+    DriverProcess ann(device(1));
+    DriverProcess bob(device(2));
+    for (DriverProcess* driver : {&ann, &bob}) {
+        steps::passFirstRun(*driver);
+        enterLobby(*driver);
+    }
+    for (const Devices& devices : {Devices{&ann, &bob}, Devices{&bob, &ann}}) {
+        sitDown(devices);
+        EXPECT_EQ(ann.game().composedWordlist.size(), 1u);
+        playToTheEnd(devices);
+        EXPECT_EQ(outcome(ann), outcome(bob));
+        EXPECT_EQ(std::ranges::count(boardLetters(ann.game()), ""), 0);
+        backToLobby(ann);
+        backToLobby(bob);
+    }
+}
+
+TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
+    startServer();
+    const TempFolder annData;
+    std::optional<DriverProcess> ann(device(1, annData.path()));
+    DriverProcess bob(device(2));
+    for (const auto& [driver, address] : {std::pair(&*ann, "ann@example.org"), std::pair(&bob, "bob@example.org")}) {
+        steps::passFirstRun(*driver);
+        enterLobby(*driver);
+        registerAndLogIn(*driver, address);
+    }
+    EXPECT_THAT(ann->log(), testing::Not(testing::HasSubstr("horse")));
+    ann.emplace(device(1, annData.path()));
+    ann->wait(1);
+    enterLobby(*ann);
+    EXPECT_TRUE(ann->sees("Only friends"));
+
+    sitDown({&*ann, &bob});
+    for (const std::vector<std::string>& taps : {std::vector<std::string>{"Chat", "Hello!", "Button_back"}, {"Like"}, {"Add to friends", "Yes"}}) {
+        openOpponent(*ann);
+        for (const std::string& what : taps)
+            ann->tap(what);
+    }
+    bob.wait(2);
+    openOpponent(bob);
+    EXPECT_FALSE(bob.screen().find("Add to friends"));
+    bob.tap("Chat");
+    EXPECT_TRUE(bob.sees(": Hello!") && bob.sees(": Like") && bob.sees(": Add to friends"));
+    bob.key("back");
+
+    playToTheEnd({&*ann, &bob});
+    const int score = bob.game().players.playerslist[1].playerGameScore.score;
+    backToLobby(bob);
+    bob.key("back");
+    bob.wait(1);
+    bob.tap("Button_onlinescore");
+    steps::choose(bob, "SelectFieldSize", "3x3");
+    bob.waitFor(fmt::format("Exp: {}\n", score));
+    EXPECT_EQ(bob.screen().find("Likercount")->text, "1");
+}
+
+TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
+    startServer(15);
+    DriverProcess ann(device(1));
+    DriverProcess bob(device(2));
+    DriverProcess cy(device(3));
+    Devices devices{&ann, &bob, &cy};
+    for (DriverProcess* driver : devices) {
+        steps::passFirstRun(*driver);
+        enterLobby(*driver);
+    }
+    sitDown(devices);
+    pollUntil(devices, [&] { return whoseTurn(devices); });
+    DriverProcess* vanishing = whoseTurn(devices);
+    const int seat = vanishing->game().playerturnindex;
+    vanishing->kill();
+    std::erase(devices, vanishing);
+
+    playToTheEnd(devices);
+    EXPECT_EQ(outcome(*devices[0]), outcome(*devices[1]));
+    EXPECT_GT(devices[0]->game().composedWordlist.size(), 2u);
+    EXPECT_EQ(devices[0]->game().players.playerslist.at(seat).playerGameScore.playerstatus, PlayerStatus::outgame);
+}
+
+TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
+    startServer();
+    DriverProcess ann(device(1));
+    DriverProcess bob(device(2));
+    for (DriverProcess* driver : {&ann, &bob}) {
+        steps::passFirstRun(*driver);
+        enterLobby(*driver);
+    }
+    sitDown({&ann, &bob});
+    server->signal(SIGKILL);
+    server->exitCode();
+
+    ann.waitFor("Something went wrong", 15);
+    ann.tap("OK");
+    ann.tap("Button_online");
+    ann.waitFor("Something went wrong");
+    ann.tap("OK");
+    steps::startGame(ann);
+    EXPECT_TRUE(steps::awaitTurn(ann));
+}
+
+} // namespace
+} // namespace lt
