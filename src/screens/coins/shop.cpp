@@ -45,7 +45,7 @@ void facts(Node& parent) {
          {"Она найдёт самое длинное слово и сыграет его за вас.",
           "It finds the longest word on the board and plays it for you."});
     fact(list, Sprite::icon("redeem"), berry, {"Бесплатные монеты", "Free coins"},
-         {"До двух на партию каждому игроку. Они тратятся первыми.",
+         {"До двух на партию каждому игроку.\nОни тратятся первыми.",
           "Up to two a game for each player.\nThey are spent first."});
     fact(list, Sprite::load("Art/wheel_medium"), paper, {"Колесо фортуны", "Wheel of fortune"},
          {"Крутите его в главном меню: до трёх монет за раз.", "Spin it from the main menu for up to three coins."});
