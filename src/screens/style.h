@@ -117,7 +117,9 @@ toggle_menu& toggleRow(Node& parent, const std::string& name, const Text& text);
 enum class Ground { background, card };
 /// A caption over a card. `MyDropdown::node()` is the two together; `name` goes to the card.
 MyDropdown& dropdown(Node& parent, const std::string& name, const Text& caption, Ground ground = Ground::background);
-/// The same for a line of text, with a placeholder.
+/// A dropdown whose options may carry its `indicator`, which only its list shows, after their texts.
+MyDropdown& markedDropdown(Node& parent, const std::string& name);
+/// A caption over a line of text, with a placeholder.
 MyInputField& input(Node& parent, const std::string& name, const Text& caption, Ground ground = Ground::background);
 
 // Screens

@@ -48,9 +48,9 @@ void bindSetting(const MyDropdown& choice, int ConfigSystem::*field, auto option
     MonoAction::SetDropDown(choice.tMP_Dropdown, storing(field, after), std::move(options), configuration().*field);
 }
 
-/// Lets the application's icon rise from behind the question until it sits on its upper edge.
+/// The robot rises from behind the question until it looks over the upper edge.
 void raiseIcon(AskItems& question) {
-    Node& icon = AskPanel::Build()->PrepareIcon(Sprite::load("Icons/app")).node();
+    Node& icon = AskPanel::Build()->PrepareIcon(GUIPlayersController::Build()->roboticon).node();
     icon.setParent(*question.Panel).setSiblingIndex(0).pin(anchor::center, {}, {300, 300});
     auto& rise = icon.getOrAdd<AnimateBaseMoveAnchoredGUI>();
     rise.To = {0, question.SubPanel->size().y / 2 + 57};

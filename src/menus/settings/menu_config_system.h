@@ -113,6 +113,7 @@ private:
     /// Applies the user's own switches.
     void SetAllSoundsByUserSet();
     void chooseAllSounds(bool on);
+    static bool mustKeepQuiet();
     void askToRestoreSounds();
 };
 

@@ -90,11 +90,16 @@ void MenuConfigSystem::chooseAllSounds(bool on) {
     SetAllSoundsByUserSet();
 }
 
+bool MenuConfigSystem::mustKeepQuiet() {
+    const ConfigSystem& config = configuration();
+    return config.quietmode && CoreConfigController::GetQuietHour() && config.setSoundsUser != SetSounds{};
+}
+
 void MenuConfigSystem::ActionQuietMode(bool on) {
     storeSetting(&ConfigSystem::quietmode, on);
     if (!on) {
         SetAllSoundsByUserSet();
-    } else if (CoreConfigController::GetQuietHour() && configuration().setSoundsUser != SetSounds{}) {
+    } else if (mustKeepQuiet()) {
         applySounds({});
         askToRestoreSounds();
     }

@@ -44,13 +44,16 @@ void MenuConfigSystem::awake() {
 }
 
 void MenuConfigSystem::start() {
-    SetAllSoundsByUserSet();
+    const bool firstRun = preferences().getInt(firstRunKey) == 0;
+    // What quiet hours are about to mute must not sound even while the dictionary loads.
+    if (firstRun || !mustKeepQuiet())
+        SetAllSoundsByUserSet();
     ConfigSystem& config = configuration();
     AskSelectLang(std::exchange(config.startselectlang, false) ? deviceLanguage() : config.systemlanguage);
-    if (preferences().getInt(firstRunKey) != 0)
-        ActionQuietMode(config.quietmode);
-    else
+    if (firstRun)
         askAboutSounds();
+    else if (config.quietmode)
+        ActionQuietMode(true);
 }
 
 void MenuConfigSystem::askAboutSounds() {

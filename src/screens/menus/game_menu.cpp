@@ -53,7 +53,7 @@ MenuMiniConfig& gameMenuScreen(Node& parent, SharedControls& shared) {
     shared.vibro.emplace_back(tile(sounds, "togglevibro", {"Вибрация", "Vibration"}, "vibration"));
 
     Node& board = row(body);
-    menu.ToggleTypeInsert = tile(board, "ToggleTypeInsert", {"Места для букв", "Open cells"}, "help_center");
+    menu.ToggleTypeInsert = tile(board, "ToggleTypeInsert", {"Метки клеток", "Cell marks"}, "help_center");
     menu.ToggleBgField = tile(board, "ToggleBgField", {"Фон поля", "Background"}, "layers");
     menu.ToggleLines = tile(board, "ToggleLines", {"Сетка", "Grid"}, "grid_on");
 

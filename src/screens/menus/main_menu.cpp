@@ -36,6 +36,7 @@ Button& withScores(Button& play, const std::string& name) {
     grow(play.node()).setHeight(height);
     Button& scores = iconButton(*play.node().parent(), name, "emoji_events", gold);
     scores.node().setSizeDelta({height - 4, height});
+    scores.node().get<button_menu>()->BGLogo->node().setSizeDelta({64, 64});
     return scores;
 }
 

@@ -10,7 +10,7 @@ using namespace style;
 namespace {
 
 MyDropdown& choice(Node& row, const std::string& name) {
-    MyDropdown& made = dropdown(row, name, {});
+    MyDropdown& made = markedDropdown(row, name);
     grow(made.node());
     return made;
 }
@@ -33,7 +33,7 @@ MenuGameSettings& newGameScreen(Node& parent, SharedControls& shared) {
     Node& board = row(form);
     menu.SelectFieldSize = choice(board, "SelectFieldSize");
     menu.SelectCounPlayers = choice(board, "SelectCounPlayers");
-    menu.indicator = Sprite::load("Art/mark");
+    menu.indicator = menu.SelectFieldSize->indicator;
 
     Node& pace = row(form);
     menu.SelectTimer = choice(pace, "SelectTimer");

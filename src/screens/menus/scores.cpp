@@ -30,8 +30,7 @@ void choices(MenuScores& scores, Node& parent) {
     scores.labelscoreboard = block;
     HorizontalLayout& table = line(block.addChild("table"));
     table.alignment = anchor::bottomLeft;
-    scores.SelectFieldSize = dropdown(table.node(), "SelectFieldSize", {});
-    scores.SelectFieldSize->indicator = Sprite::load("Art/mark");
+    scores.SelectFieldSize = markedDropdown(table.node(), "SelectFieldSize");
     grow(scores.SelectFieldSize->node(), 5);
     scores.ToggleDiagonal = toggleRow(table.node(), "ToggleDiagonal", {"Диагональ", "Diagonal"});
     grow(scores.ToggleDiagonal->node(), 6);

@@ -13,14 +13,18 @@ Color textColor(const DropdownOption& option) {
     return text.spans.empty() ? ink : text.spans.front().format.color.value_or(ink);
 }
 
-/// A letter as the theme shows it: on a card in a theme with edges, whose option reads "*", and bare otherwise.
+/// A letter as the theme shows it: bare, or on a card in a theme with edges, whose option reads only "*" and gets a note.
 void themeSample(OptionView& view, float x) {
     Node& sample = floating(view.node().addChild("sample").pin(anchor::left, {x, 0}, {52, 52}));
     Image& edge = card(sample, paper, 12);
     Image& letter = icon(sample, "title", 36);
-    view.onShow.add([&edge, &letter](const DropdownOption& option) {
+    Label& note = label(sample, "note", {"С гранями", "With edges"}, leftAligned(sized(buttonText, 32)));
+    note.node().pin(anchor::left, {96, 0}, {240, 52});
+    view.onShow.add([&edge, &letter, &note](const DropdownOption& option) {
         const bool edged = parseRichText(option.text).plain == "*";
         edge.setEnabled(edged);
+        note.node().setActive(edged);
+        note.setColor(textColor(option));
         letter.setColor(edged ? ink : textColor(option));
     });
 }
@@ -53,6 +57,7 @@ Node& SharedControls::themeChoice(Node& parent, Ground ground) {
     // The closed dropdown is itself the swatch. Its outline and arrow stay visible on a dark one.
     OptionView& caption = *choice.tMP_Dropdown->caption;
     std::exchange(caption.image, {})->node().setActive(false);
+    caption.label->setStyle(leftAligned(sized(buttonText, 32)));
     caption.label->setMargin({.left = 68});
     themeSample(caption, 28);
     auto& outline = caption.node().addChild("outline").stretch().add<Image>(ringSprite(radius, 3));

@@ -48,13 +48,13 @@ Template<button_menu> slotCard() {
     return {"slot", {}, [](Node& node) -> button_menu& {
                 auto& parts = node.add<button_menu>();
                 parts.BG = card(node);
-                stack(node, 0, Insets::all(20)).alignment = anchor::center;
-                parts.Label = label(node, "Label", {}, sized(bodyText, 24));
+                stack(node, 0, Insets::symmetric(20, 12)).alignment = anchor::center;
+                parts.Label = label(node, "Label", {}, sized(bodyText, 23));
                 parts.Sing = label(node, "Sing", {}, captionText);
                 floating(parts.Sing->node());
                 // It stands in the blank lines in the middle of an empty slot's text.
                 parts.BGLogo = icon(parts.Label->node(), "add_circle", 52);
-                parts.BGLogo->node().pin(anchor::top, {0, -40}, {52, 52});
+                parts.BGLogo->node().pin(anchor::top, {0, -37}, {52, 52});
                 pressable(node);
                 return parts;
             }};

@@ -121,6 +121,18 @@ MyDropdown& dropdown(Node& parent, const std::string& name, const Text& caption,
     return parts;
 }
 
+MyDropdown& markedDropdown(Node& parent, const std::string& name) {
+    MyDropdown& parts = dropdown(parent, name, {});
+    parts.indicator = Sprite::load("Art/mark");
+    std::exchange(parts.tMP_Dropdown->caption->image, {})->node().setActive(false);
+    parts.tMP_Dropdown->itemTemplate.build = [](Node& node) -> OptionView& {
+        OptionView& view = optionRow().build(node);
+        view.image->node().moveToFront();
+        return view;
+    };
+    return parts;
+}
+
 MyInputField& input(Node& parent, const std::string& name, const Text& caption, Ground ground) {
     const Field made = field(parent, name, caption, ground);
     Node& face = made.face;
