@@ -9,6 +9,7 @@
 #include "text/rich_tags_text.h"
 #include "ui/labels/rich_link_detector.h"
 #include "ui/sound/audio_controller.h"
+#include "ui/themes/theme_followers.h"
 #include "ui/tweens/fade_tweens.h"
 #include "ui/tweens/move_tweens.h"
 
@@ -47,6 +48,8 @@ void fadeOut(Node& panel) {
 } // namespace
 
 void GUIComposedWordList::start() {
+    // The colour of the inserted letters is part of the rows' texts.
+    listen(DinamicTextColor::SetColor, [this] { UpdateHistoryList(); });
     listen(RichLinkDetector::ProLikAction,
            [this](const std::string& namepanel, const std::string& linkId) { ProLinkAction(namepanel, linkId); });
 }

@@ -1,6 +1,7 @@
 #include "flow/history/show_words_list.h"
 
 #include "base/unicode.h"
+#include "flow/screen/accent.h"
 #include "model/config/core_config_controller.h"
 #include "model/core_controller.h"
 #include "text/localization_text.h"
@@ -15,19 +16,27 @@ std::string playerLine(const ComposedWord& entry) {
     return player ? RichTagsText::TagAlignCenter(escapeRichText(player->pname)) : LocalizationText::index3_11();
 }
 
+std::string_view insertedLetterColor() {
+    const std::string_view color = Themes::GetCurretTheme().insertLetterHexColor;
+    return standsOut(Color::parse(color).value()) ? color : spareAccent;
+}
+
 std::string markedWord(const ComposedWord& entry) {
     const int inserted = entry.insertLetter.indexinword;
     if (!configuration().markinsertletter || inserted < 0)
         return escapeRichText(entry.word);
     const auto piece = [&](int first, int count) { return escapeRichText(letterRange(entry.word, first, count)); };
-    return piece(0, inserted) +
-           RichTagsText::TagColor(piece(inserted, 1), Themes::GetCurretTheme().insertLetterHexColor) +
+    return piece(0, inserted) + RichTagsText::TagColor(piece(inserted, 1), insertedLetterColor()) +
            piece(inserted + 1, letterCount(entry.word));
 }
 
 std::string wordLine(const ComposedWord& entry) {
+    // In a narrow column a long word's length may move to a second line, so that the word shrinks less.
+    constexpr int longWord = 8;
+    constexpr const char* mayBreak = "\u200B";
+    const int length = letterCount(entry.word);
     return (entry.composetype == ComposeWordType::skip ? ">>>" : markedWord(entry)) +
-           CoreConfigController::CoreBuild().ShowLenghtWord(letterCount(entry.word));
+           (length >= longWord ? mayBreak : "") + CoreConfigController::CoreBuild().ShowLenghtWord(length);
 }
 
 void write(Label& label, const std::string& text) {

@@ -1,4 +1,5 @@
 #include "flow/parts.h"
+#include "flow/screen/accent.h"
 #include "flow/turns/game_controller.h"
 #include "flow/turns/server_controller.h"
 #include "flow/turns/tick_controller.h"
@@ -33,11 +34,17 @@ void switchButtonsOff() {
     AskPanel::Instance->DestroyAskByTag("tips|skip|deleteword");
 }
 
+void showWarning(int secondsLeft) {
+    const Color color =
+        standsOut(ColorController::TIMERLeft) ? ColorController::TIMERLeft : Color::parse(spareAccent).value();
+    topBar().UpdateTimerText(TickController::GetTimeFormat(secondsLeft), color);
+}
+
 void alert(int secondsLeft) {
     AudioController& audio = *AudioController::Instance;
     audio.PlayVibro();
     audio.Onplay(audio.playtimerdown);
-    topBar().UpdateTimerText(TickController::GetTimeFormat(secondsLeft), ColorController::TIMERLeft);
+    showWarning(secondsLeft);
 }
 
 } // namespace
@@ -60,7 +67,7 @@ void GameController::TimerControllerLocalData(int timer) {
     if (timer >= 0)
         alert(timer);
     else // A poll may leap over the last second.
-        topBar().UpdateTimerText(TickController::GetTimeFormat(0), ColorController::TIMERLeft);
+        showWarning(0);
 
     // Last, since the next turn may open inside the skip.
     if (timer <= skipAt) {

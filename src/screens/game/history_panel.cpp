@@ -12,7 +12,9 @@ namespace {
 
 using namespace style;
 
-constexpr float rowHeight = 78;
+constexpr float lineHeight = 78;
+/// A column is narrow, so its rows have room for a word on two lines.
+constexpr float twinHeight = 92;
 constexpr float sideInset = 7;
 constexpr float outline = 3;
 
@@ -29,9 +31,9 @@ Node& rule(Node& parent) {
     return line;
 }
 
-Template<HistoreLabel> rowTemplate(float wordSize) {
+Template<HistoreLabel> rowTemplate(float rowHeight, TextStyle word) {
     return {
-        "word", {0, rowHeight}, [wordSize](Node& node) -> HistoreLabel& {
+        "word", {0, rowHeight}, [=](Node& node) -> HistoreLabel& {
             auto& row = node.band(anchor::top, 0, rowHeight).add<HistoreLabel>();
             node.add<Image>(Sprite{}, colors::clear);
             row.button = pressable(node);
@@ -40,16 +42,16 @@ Template<HistoreLabel> rowTemplate(float wordSize) {
             row.Sign = label(node, "Sign", {}, sized(captionText, 20));
             faint(row.Sign->node().band(anchor::top, -5, 28, 6), 0.8f);
             // A long word is better small than cut.
-            row.Label = label(node, "Label", {}, sized(valueText, wordSize));
-            row.Label->setMinFontSize(12);
-            row.Label->node().band(anchor::bottom, 4, 44, 2);
+            row.Label = label(node, "Label", {}, word);
+            row.Label->setMinFontSize(14);
+            row.Label->node().stretch({2, 30, 2, 4});
             return row;
         }};
 }
 
 Template<> dividerTemplate() {
     return {"LayerLiner", {}, [](Node& node) -> Node& {
-                rule(node).setAnchors(anchor::bottom, anchor::top).setOffsets({-1, 0}, {1, -rowHeight - 4});
+                rule(node).setAnchors(anchor::bottom, anchor::top).setOffsets({-1, 0}, {1, -twinHeight - 4});
                 return node;
             }};
 }
@@ -57,7 +59,7 @@ Template<> dividerTemplate() {
 Template<ShowWordsList> oneColumn() {
     return {"WordListLine", {}, [](Node& node) -> ShowWordsList& {
                 auto& list = node.add<WordListLine>();
-                list.prefhistoreLabel = rowTemplate(30);
+                list.prefhistoreLabel = rowTemplate(lineHeight, sized(valueText, 30));
                 return list;
             }};
 }
@@ -65,7 +67,9 @@ Template<ShowWordsList> oneColumn() {
 Template<ShowWordsList> twoColumns() {
     return {"WordListTwins", {}, [](Node& node) -> ShowWordsList& {
                 auto& list = node.add<WordListTwins>();
-                list.prefhistoreLabel = rowTemplate(26);
+                TextStyle word = sized(valueText, 24);
+                word.overflow = Overflow::wrap;
+                list.prefhistoreLabel = rowTemplate(twinHeight, word);
                 list.prefLayerLiner = dividerTemplate();
                 return list;
             }};
