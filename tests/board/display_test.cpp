@@ -75,11 +75,13 @@ TEST_F(Display, TheTrailReachesFromCellToCellAlsoDiagonally) {
     EXPECT_NEAR((piece.toWorld.apply({piece.rect.max.x - capRadius, 0}) - at(7)).length(), 0, 0.01);
 }
 
-TEST_F(Display, AStoredStyleThatTheBoardLacksReadsAsTheFirst) {
+TEST_F(Display, AStoredStyleThatTheBoardDoesNotOfferReadsAsTheFirst) {
+    field().pref_Mark[0]->typeTurn = Marker::TypeTurn::diagoal;
+    field().pref_Mark[1]->typeTurn = Marker::TypeTurn::nondiagonal;
     start();
-    for (const int stored : {-1, 4}) {
+    for (const int stored : {-1, 3}) {
         configuration().selectmarkernodiagonal = stored;
-        EXPECT_EQ(field().currentmarkerslist.front(), &field().GetCurrentMarker());
+        EXPECT_EQ(field().pref_Mark[1], &field().GetCurrentMarker());
     }
 }
 

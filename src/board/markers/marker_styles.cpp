@@ -82,10 +82,11 @@ void pref_mark::beginTrail() {
 }
 
 void pref_mark::continueTrail(Vec2 step) {
-    Node& patch = show(*PatchImage, mark_cotinues, GetPatchColor());
-    Node& outline = show(*SubPatchImage, mark_cotinues_outline, outlineColor);
-    const Vec2 cap = patch.size() * Vec2{0.5f, 1};
-    const Vec2 whole = cap + Vec2{step.length(), 0};
+    const bool slanted = step.x != 0 && step.y != 0;
+    Node& patch = show(*PatchImage, slanted ? mark_slanted : mark_cotinues, GetPatchColor());
+    Node& outline = show(*SubPatchImage, slanted ? mark_slanted_outline : mark_cotinues_outline, outlineColor);
+    const Vec2 roundEnd{SubPatchImage->sprite().border.right, patch.size().y};
+    const Vec2 whole{step.length() + patch.size().x / 2, patch.size().y};
 
     DirectPoint->setRotation(angleOf(step));
     patch.setPivot(anchor::left).setAnchoredPosition({-step.length(), 0});
@@ -93,7 +94,7 @@ void pref_mark::continueTrail(Vec2 step) {
     outline.setPivot(anchor::left).setAnchoredPosition(node().anchoredPosition() - step).setRotation(angleOf(step));
     for (Node* piece : {&patch, &outline}) {
         auto& growth = piece->setSizeDelta(whole).getOrAdd<AnimateBaseSizeRectGUI>();
-        growth.From = cap;
+        growth.From = roundEnd;
         growth.To = whole;
         RunAnimateSize(growth);
     }

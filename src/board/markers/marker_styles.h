@@ -40,6 +40,8 @@ public:
     Sprite mark_full_outline;
     Sprite mark_cotinues; ///< flat on the left, round on the right
     Sprite mark_cotinues_outline;
+    Sprite mark_slanted; ///< for a diagonal step: narrow, to stay clear of the two cells that it passes between
+    Sprite mark_slanted_outline;
 
     void StopAnimate() override;
 

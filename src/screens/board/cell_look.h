@@ -7,7 +7,7 @@ namespace lt::style {
 
 inline constexpr Vec2 cellSize{100, 100};
 inline constexpr TextStyle cellText{
-    .fontSize = 54, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::spill};
+    .fontSize = 52, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::spill};
 
 /// An image over all of a new child, which lets the pointer through.
 inline Image& overlay(Node& parent, const std::string& name, const Sprite& sprite, Color color = paper) {

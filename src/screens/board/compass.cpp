@@ -9,9 +9,14 @@ using namespace style;
 
 namespace {
 
-/// The picture is the whole compass with only its right arm; turning it gives the others.
+constexpr float dialSize = 72;
+
+/// The picture is the whole dial with only its right arm; turning it gives the others. A trace of the arm stays when
+/// the arm is hidden.
 Image& arm(Node& parent, const std::string& name, const std::string& art, float degrees) {
-    Image& image = picture(parent, name, Sprite::load("Board/" + art), 72);
+    const Sprite sprite = Sprite::load("Board/" + art);
+    picture(parent, "trace", sprite, dialSize, paper.withAlpha(0.16f)).node().setRotation(degrees);
+    Image& image = picture(parent, name, sprite, dialSize);
     image.node().setRotation(degrees);
     return image;
 }
@@ -22,6 +27,7 @@ DirectionIndicator& compass(Node& parent) {
     Node& node = parent.addChild("directionIndicator").setSizeDelta({touchSize, touchSize});
     auto& made = node.add<DirectionIndicator>();
     made.button = pressable(node);
+    picture(node, "dial", Sprite::load("Board/compass_dial"), dialSize);
     made.right = arm(node, "right", "compass_arm", 0);
     made.up = arm(node, "up", "compass_arm", 90);
     made.left = arm(node, "left", "compass_arm", 180);

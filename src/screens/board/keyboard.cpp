@@ -39,7 +39,7 @@ AlphaController& keyboard(Node& parent) {
     keys.AlphaLayer = layer;
     keys.tapController = layer.add<TapController>();
     // Its lower corners lie below the screen, also where the safe area lifts the keys.
-    card(layer.addChild("sheet").stretch({.left = -3, .top = -strip, .right = -3, .bottom = -2 * touchSize}), mist, 32);
+    plate(layer.addChild("sheet").stretch({.top = -strip, .bottom = -2 * touchSize}), mist, 32);
     keys.Button_back = closeButton(layer);
     keys.Content = layer.addChild("Content");
     keys.pref_alphacell = {"key", {touchSize, touchSize}, buildKey};

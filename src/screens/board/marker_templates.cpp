@@ -22,10 +22,10 @@ Sprite art(const std::string& name) {
 }
 
 Template<prefArrow> signArrow(const std::string& name) {
-    return {name, {}, [name](Node& node) -> prefArrow& {
+    return {name, {}, [sign = art(name)](Node& node) -> prefArrow& {
                 auto& made = node.add<prefArrow>();
-                made.arrow = node.addChild("arrow").setSizeDelta(art(name).size());
-                made.arrowDirect = overlay(*made.arrow, "arrowDirect", art(name));
+                made.arrow = node.addChild("arrow").setSizeDelta(sign.size());
+                made.arrowDirect = overlay(*made.arrow, "arrowDirect", sign);
                 made.isTiled = false;
                 made.useLayerArrow = UseLayerArrow::Up;
                 return made;
@@ -81,31 +81,34 @@ Sprite disc(float reach) {
     return cellShape(fmt::format(R"(<circle cx="50" cy="50" r="{}"/>)", reach));
 }
 
-/// A disc drawn out to the left; only that straight part stretches.
-Sprite link(float reach) {
-    return cellShape(fmt::format(R"(<path d="M0 {1}H50a{0} {0} 0 0 1 0 {2}H0z"/>)", reach, 50 - reach, 2 * reach),
-                     {.right = 50});
+/// A disc with a neck that runs out to the left; only the neck stretches.
+Sprite link(float reach, float neck) {
+    const float shoulder = std::sqrt(reach * reach - neck * neck);
+    return cellShape(
+        fmt::format(R"(<path d="M0 {0}H{1}a{2} {2} 0 1 1 0 {3}H0z"/>)", 50 - neck, 50 - shoulder, reach, 2 * neck),
+        {.right = 50 + shoulder});
 }
 
-Template<Marker> trail(Marker::TypeTurn boards, float reach, float insertReach) {
-    return {"trail", cellSize, [=](Node& node) -> Marker& {
-                constexpr float outline = 2.2f;
-                auto& marker = pathMarker<pref_mark>(node, disc(reach), disc(insertReach), chevron);
-                marker.typeTurn = boards;
-                marker.emblem = art("trail");
-                marker.mark_full_outline = disc(reach + outline);
-                marker.mark_cotinues = link(reach);
-                marker.mark_cotinues_outline = link(reach + outline);
-                marker.DirectPoint = node.addChild("DirectPoint");
-                marker.ScalePoint = marker.DirectPoint->addChild("ScalePoint");
-                marker.SubPatchImage = part(*marker.ScalePoint, "SubPatchImage");
-                marker.PatchImage = part(*marker.ScalePoint, "PatchImage");
-                return marker;
-            }};
+Marker& buildTrail(Node& node) {
+    constexpr float reach = 39;
+    constexpr float slantedReach = 19;
+    constexpr float outline = 2.2f;
+    auto& marker = pathMarker<pref_mark>(node, disc(reach), disc(34), chevron);
+    marker.emblem = art("trail");
+    marker.mark_full_outline = disc(reach + outline);
+    marker.mark_cotinues = link(reach, reach);
+    marker.mark_cotinues_outline = link(reach + outline, reach + outline);
+    marker.mark_slanted = link(reach, slantedReach);
+    marker.mark_slanted_outline = link(reach + outline, slantedReach + outline);
+    marker.DirectPoint = node.addChild("DirectPoint");
+    marker.ScalePoint = marker.DirectPoint->addChild("ScalePoint");
+    marker.SubPatchImage = part(*marker.ScalePoint, "SubPatchImage");
+    marker.PatchImage = part(*marker.ScalePoint, "PatchImage");
+    return marker;
 }
 
 Marker& buildBead(Node& node) {
-    auto& marker = pathMarker<pref_mark1>(node, art("bead"), disc(32), ribbon);
+    auto& marker = pathMarker<pref_mark1>(node, art("bead"), disc(33), ribbon);
     marker.point = node.addChild("point");
     marker.PatchImage = part(*marker.point, "PatchImage");
     return marker;
@@ -144,9 +147,7 @@ void addMarkerStyles(Field& field) {
         marker.copies = style;
         return marker;
     };
-    // A diagonal trail is narrower, to stay clear of the letters that it passes between.
-    field.pref_Mark = {specimen(trail(Marker::TypeTurn::nondiagonal, 39, 34)),
-                       specimen(trail(Marker::TypeTurn::diagoal, 33, 30)), specimen({"bead", cellSize, buildBead}),
+    field.pref_Mark = {specimen({"trail", cellSize, buildTrail}), specimen({"bead", cellSize, buildBead}),
                        specimen({"tile", cellSize, buildTile}), specimen({"stone", cellSize, buildStone})};
     field.pref_Mark_empty = specimen({"vacancy", cellSize, buildVacancy});
     field.prefArrow = {signArrow("chevron"), {"ribbon", {}, buildRibbon}, signArrow("badge"), signArrow("dart")};

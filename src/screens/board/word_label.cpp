@@ -35,7 +35,7 @@ WordMaker& wordLabel(Node& parent) {
     pressable(*word.Marker);
 
     word.text = label(word.Marker->addChild("line").setSizeDelta({160, pillHeight}), "text", {}, valueText);
-    word.text->node().stretch({.left = 32, .right = counterSize + 28});
+    word.text->node().stretch({.left = 48, .right = counterSize + 40});
     word.lettercounter = letterCounter(*word.Marker);
     return word;
 }
