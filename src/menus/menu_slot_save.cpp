@@ -1,7 +1,6 @@
 #include "menus/menu_slot_save.h"
 
 #include "base/unicode.h"
-#include "engine/layout/layout.h"
 #include "flow/turns/server_controller.h"
 #include "flow/turns/tick_controller.h"
 #include "menus/choice_texts.h"
@@ -37,7 +36,8 @@ std::string summary(const CoreController& core) {
     const GameSettings& settings = core.game.gameSettings;
     const SaveController::Slot slot = core.saveController.GameTryLoadSlot();
     std::vector<std::string> lines{
-        RichTagsText::TagAlignCenter(RichTagsText::TagBold(toUpper(Texts::index2_1()) + (settings.diagonal ? "+" : ""))),
+        RichTagsText::TagAlignCenter(
+            RichTagsText::TagBold(toUpper(Texts::index2_1()) + (settings.diagonal ? "+" : ""))),
         entry(Texts::index35_8(), fmt::format("{}%", core.scoreController.PercentCompleted())),
         entry(Texts::index35_3_0(), boardSizeText(settings.fieldsize)),
         entry(Texts::index35_2_0(), TickController::GetTimeFormat(settings.timer)),
@@ -93,9 +93,9 @@ void MenuSlotSave::addSlot(int slot) {
     item.BGLogo->node().setActive(!saved);
     if (saved) {
         item.Label->setAlign(TextAlign::left);
-        item.node().get<Layout>()->alignment = anchor::topLeft;
         item.Label->setText(summary(core));
-        item.BG->setColor(core.game.gameSettings.diagonal ? ColorController::SlotFullExt : ColorController::SlotFullClassic);
+        item.BG->setColor(core.game.gameSettings.diagonal ? ColorController::SlotFullExt
+                                                          : ColorController::SlotFullClassic);
     } else {
         item.Label->setText(Texts::index3_3_4());
         item.BG->setColor(ColorController::SlotEmpty);
@@ -115,7 +115,10 @@ void MenuSlotSave::chooseSlot(int slot, bool saved) {
         else
             menuController->menuGameSettings->ActionShowPanel();
     };
-    AskPanel::Build()->MakeAskPanel({.title = Texts::index3_2(), .answers = {Texts::index2_1(), Texts::index2_4()}, .canceledBG = true, .response = respond});
+    AskPanel::Build()->MakeAskPanel({.title = Texts::index3_2(),
+                                     .answers = {Texts::index2_1(), Texts::index2_4()},
+                                     .canceledBG = true,
+                                     .response = respond});
 }
 
 void MenuSlotSave::continueGame() {

@@ -45,9 +45,9 @@ MenuScoreItem& MenuBaseScores::AddStatisticsList(Player player) {
     MenuScoreItem& row = addRow(player);
     popIn(row.node(), delay);
     row.showPlace(++place);
+    row.hideGameScore();
 
     GUIPlayer& badge = *row.gUIPlayer;
-    badge.score->setEnabled(false);
     badge.LikersBG->setActive(player.likerscount > 0);
     badge.Likercount->setText(std::to_string(player.likerscount));
     return row;

@@ -13,8 +13,17 @@ void MenuScoreItem::UpdtePlayerItem(const Player& player) {
     Info->node().getOrAdd<RichLinkDetector>().namepanel = player.pname;
     ratingstarcontroller->FillRating(player.playerStatistics.rating);
     gUIPlayer->UpdateGui(player);
+    gUIPlayer->pname->setMinFontSize(20);
     gUIPlayer->BlockButton();
     gUIPlayer->avatar->marker->node().setActive(false);
+}
+
+void MenuScoreItem::hideGameScore() {
+    gUIPlayer->score->setEnabled(false);
+    Node& name = gUIPlayer->pname->node();
+    name.setOffsets(gUIPlayer->score->node().offsetMin() + Vec2{0, 8}, name.offsetMax());
+    gUIPlayer->pname->setOverflow(Overflow::wrap);
+    gUIPlayer->pname->setFontSize(30);
 }
 
 void MenuScoreItem::showPlace(int place) {

@@ -23,6 +23,8 @@ public:
 
     /// Shows the player's badge, statistics and rating.
     void UpdtePlayerItem(const Player& player);
+    /// The name takes its room.
+    void hideGameScore();
     void showPlace(int place);
     /// An empty text hides the ribbon.
     void showResult(const std::string& text);

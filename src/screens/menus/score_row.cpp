@@ -14,8 +14,10 @@ namespace {
 
 constexpr float inset = 20;
 constexpr float medalSize = 72;
+/// Wider than on the game screen, to hold a whole name.
+constexpr Vec2 wideBadge{216, badgeSize.y};
 /// Where the text begins, to the right of the badge.
-constexpr float textLeft = inset + badgeSize.x + 24;
+constexpr float textLeft = inset + wideBadge.x + inset;
 
 void medal(MenuScoreItem& row) {
     Node& disc = row.node().addChild("medal").pin(anchor::topRight, {-inset, -inset}, {medalSize, medalSize});
@@ -26,7 +28,7 @@ void medal(MenuScoreItem& row) {
 }
 
 void ribbon(MenuScoreItem& row) {
-    Node& band = row.node().addChild("ribbon").pin(anchor::bottomRight, {-inset, inset}, {168, 52});
+    Node& band = row.node().addChild("ribbon").pin(anchor::bottomRight, {-inset, inset}, {160, 52});
     plate(band, berry, 26);
     row.Result = label(band, "Result", {}, colored(sized(valueText, 30), paper));
     row.Result->node().stretch(Insets::symmetric(12, 0));
@@ -37,15 +39,15 @@ MenuScoreItem& scoreRow(Node& node) {
     auto& row = node.add<MenuScoreItem>();
     row.BG = card(node);
     row.gUIPlayer = badgeTemplate().embed(node);
-    row.gUIPlayer->node().pin(anchor::left, {inset, 0}, badgeSize);
+    row.gUIPlayer->node().pin(anchor::left, {inset, 0}, wideBadge);
 
     TextStyle statistics = leftAligned(sized(bodyText, 25));
     statistics.verticalAlign = VerticalAlign::top;
     row.Info = label(node, "Info", {}, statistics);
     row.Info->node().stretch({textLeft, inset - 4, inset, inset + 56}).add<RichLinkDetector>();
 
-    row.ratingstarcontroller = ratingStarsTemplate(40).embed(node);
-    row.ratingstarcontroller->node().pin(anchor::bottomLeft, {textLeft, inset + 6}, {200, 40});
+    row.ratingstarcontroller = ratingStarsTemplate(34).embed(node);
+    row.ratingstarcontroller->node().pin(anchor::bottomLeft, {textLeft, inset + 9}, {170, 34});
     medal(row);
     ribbon(row);
     return row;

@@ -8,39 +8,30 @@ namespace lt {
 using namespace style;
 namespace {
 
-/// Two columns; each row is as high as the higher of its pair.
-class PairLayout : public Layout {
+/// Two columns of cards of any height: each goes under the column that is shorter so far.
+class TwoColumns : public Layout {
 public:
     float neededWidth() const override { return node().size().x; }
-
     float neededHeight(float width) const override {
-        const std::vector<Node*> cards = items();
-        float height = padding.total().y - gap;
-        for (size_t i = 0; i < cards.size(); i += 2)
-            height += rowHeight(cards, i, cardWidth(width)) + gap;
-        return height;
+        return deal(width, [](Node&, Vec2, Vec2) {});
     }
 
 protected:
-    void arrange(Vec2 size) override {
-        const std::vector<Node*> cards = items();
-        const float width = cardWidth(size.x);
-        float y = padding.top;
-        for (size_t i = 0; i < cards.size(); i += 2) {
-            const Vec2 cardSize{width, rowHeight(cards, i, width)};
-            put(*cards[i], {padding.left, y}, cardSize);
-            if (i + 1 < cards.size())
-                put(*cards[i + 1], {padding.left + width + gap, y}, cardSize);
-            y += cardSize.y + gap;
-        }
-    }
+    void arrange(Vec2 size) override { deal(size.x, put); }
 
 private:
-    float cardWidth(float width) const { return (width - padding.total().x - gap) / 2; }
-
-    static float rowHeight(const std::vector<Node*>& cards, size_t first, float width) {
-        const Node& second = *cards[std::min(first + 1, cards.size() - 1)];
-        return std::max(preferredHeight(*cards[first], width), preferredHeight(second, width));
+    /// Tells `place` each card's offset and size, and answers the height of the whole.
+    float deal(float width, const std::function<void(Node&, Vec2, Vec2)>& place) const {
+        const float cardWidth = (width - padding.total().x - gap) / 2;
+        Vec2 left{padding.left, padding.top};
+        Vec2 right = left + Vec2{cardWidth + gap, 0};
+        for (Node* item : items()) {
+            Vec2& next = right.y < left.y ? right : left;
+            const float height = preferredHeight(*item, cardWidth);
+            place(*item, next, {cardWidth, height});
+            next.y += height + gap;
+        }
+        return std::max(left.y, right.y) - gap + padding.bottom;
     }
 };
 
@@ -48,8 +39,9 @@ Template<button_menu> slotCard() {
     return {"slot", {}, [](Node& node) -> button_menu& {
                 auto& parts = node.add<button_menu>();
                 parts.BG = card(node);
-                stack(node, 0, Insets::symmetric(20, 12)).alignment = anchor::center;
+                stack(node, 0, Insets::symmetric(18, 12));
                 parts.Label = label(node, "Label", {}, sized(bodyText, 23));
+                parts.Label->setMinFontSize(0);
                 parts.Sing = label(node, "Sing", {}, captionText);
                 floating(parts.Sing->node());
                 // It stands in the blank lines in the middle of an empty slot's text.
@@ -69,9 +61,9 @@ MenuSlotSave& slotsScreen(Node& parent) {
     menu.sign = screen.title;
     menu.content = scrollArea(screen.body, "slots").content;
     menu.content->add<ContentStartPosition>();
-    auto& pairs = menu.content->add<PairLayout>();
-    pairs.padding = {margin, 8, margin, gap};
-    pairs.fitHeight = true;
+    auto& columns = menu.content->add<TwoColumns>();
+    columns.padding = {margin, 8, margin, gap};
+    columns.fitHeight = true;
     menu.pref_item = slotCard();
     return menu;
 }

@@ -19,10 +19,16 @@ constexpr float captionHeight = 40;
 constexpr Vec2 trackSize{96, 52};
 constexpr float knobSize = 42;
 
+/// A switch that is hidden half-way must not come back in the wrong colour.
+class TrackColor : public AnimateBaseColorGUI {
+protected:
+    void onDisable() override { EndAnimating(); }
+};
+
 void slideSwitch(Node& track, Node& knob, bool on) {
     constexpr float seconds = 0.14f;
     constexpr float travel = (trackSize.x - trackSize.y) / 2;
-    auto& paint = track.getOrAdd<AnimateBaseColorGUI>();
+    auto& paint = track.getOrAdd<TrackColor>();
     paint.Timer = seconds;
     paint.To = on ? blue : fog;
     paint.RunAnimateContinue();
