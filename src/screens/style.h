@@ -47,9 +47,15 @@ struct Text {
 };
 
 // Text. The first three keep to one line and shrink to fit it.
-inline constexpr TextStyle titleText{.fontSize = 48, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::ellipsis, .minFontSize = 28};
-inline constexpr TextStyle valueText{.fontSize = 38, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::ellipsis, .minFontSize = 20};
-inline constexpr TextStyle captionText{.fontSize = 24, .weight = FontWeight::semibold, .color = softInk, .overflow = Overflow::ellipsis, .minFontSize = 20};
+inline constexpr TextStyle titleText{
+    .fontSize = 48, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::ellipsis, .minFontSize = 28};
+inline constexpr TextStyle valueText{
+    .fontSize = 38, .weight = FontWeight::bold, .color = ink, .overflow = Overflow::ellipsis, .minFontSize = 20};
+inline constexpr TextStyle captionText{.fontSize = 24,
+                                       .weight = FontWeight::semibold,
+                                       .color = softInk,
+                                       .overflow = Overflow::ellipsis,
+                                       .minFontSize = 20};
 inline constexpr TextStyle buttonText{.fontSize = 36, .weight = FontWeight::semibold, .color = ink, .minFontSize = 20};
 inline constexpr TextStyle bodyText{.fontSize = 32, .weight = FontWeight::medium, .color = ink, .minFontSize = 20};
 
@@ -108,6 +114,8 @@ Button& pressable(Node& node);
 /// A card with a caption, centred, or after an icon. It carries a `button_menu` that names its parts.
 Button& button(Node& parent, const std::string& name, const Text& text, const std::string& glyph = {});
 Button& primaryButton(Node& parent, const std::string& name, const Text& text, const std::string& glyph = {});
+/// Turns one of these two into the other.
+void setPrimary(Button& button, bool primary);
 /// A square card with an icon.
 Button& iconButton(Node& parent, const std::string& name, const std::string& glyph, Color color = blue);
 Button& roundButton(Node& parent, const std::string& name, const std::string& glyph, Color color = ink);

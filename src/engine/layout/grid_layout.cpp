@@ -54,6 +54,8 @@ float GridLayout::neededWidth() const {
 }
 
 float GridLayout::neededHeight(float width) const {
+    if (items().empty())
+        return padding.total().y;
     return spaceFor(shapeFor(static_cast<int>(items().size()), {width, unbounded}).cells).y + padding.total().y;
 }
 

@@ -70,6 +70,7 @@ void MenuOnlineLogin::ShowPanelLike(TypeLoginPanel mode) {
     Button_backtologin->node().setActive(!login);
     toggle_Agreement->node().setActive(!login);
     toggle_Agreement->setIsOnWithoutNotify(false);
+    onShowMode(mode);
     ActionShowPanel();
 }
 

@@ -30,6 +30,9 @@ public:
     int maxcounttrywronglogin = 5;
     int start_tamer = 0; ///< seconds left of the lock
 
+    /// For the look, which has one primary action in each mode.
+    Signal<TypeLoginPanel> onShowMode;
+
     void ShowLoginPanel();
     void ShowPanelLike(TypeLoginPanel mode);
     void ActionShowPanel() override;

@@ -32,6 +32,19 @@ ScrollView& area(Node& box, const std::string& name, Vec2 edge, Insets margins) 
     return view;
 }
 
+/// The answers that do not fit are cut off between two buttons, where a shade alone is easy to miss.
+void pointToMoreAnswers(ScrollView& answers) {
+    constexpr float size = 48;
+    auto& edge =
+        answers.node().addChild("more").band(anchor::bottom, answers.viewport->offsetMin().y, 0).add<EdgeScroll>();
+    edge.scroll = answers;
+    edge.edgeposition = EdgeScroll::EdgePosition::BottomCenter;
+    Image& disc = card(edge.node().addChild("Item").pin(anchor::top, {}, {size, size}), gold, size / 2);
+    disc.raycastTarget = false;
+    icon(disc.node(), "expand_more", 40, ink);
+    edge.Item = disc.node();
+}
+
 Template<AskItems> question() {
     return {
         "question", {}, [](Node& node) -> AskItems& {
@@ -41,6 +54,7 @@ Template<AskItems> question() {
             items.ScrollLabel =
                 area(*items.SubPanel, "ScrollLabel", anchor::top, {areaMargin, areaMargin, areaMargin, 4});
             items.ScrollButton = area(*items.SubPanel, "ScrollButton", anchor::bottom, {areaMargin, 4, areaMargin, 24});
+            pointToMoreAnswers(*items.ScrollButton);
             items.prefbuttonBG = dimBackground();
 
             TextStyle text = sized(bodyText, 34);

@@ -48,9 +48,8 @@ Template<button_menu> sizeButton() {
 
 Node& sizeRow(Node& parent, const std::string& name) {
     auto& grid = parent.addChild(name).add<AlignedGridLayout>();
-    grid.cellSize = {120, touchSize};
+    grid.cellSize = {124, touchSize};
     grid.spacing = {8, 8};
-    grid.alignment = anchor::top;
     return grid.node();
 }
 
@@ -71,13 +70,24 @@ Button& accountButton(Node& parent) {
     return button;
 }
 
+/// A row of the score table, whose place label has room to tell of the account's deletion.
+MenuScoreItem& ownRow(Node& parent) {
+    MenuScoreItem& row = scoreRowTemplate().embed(parent);
+    row.Place = label(row.node(), "Place", {}, sized(buttonText, 20));
+    row.Place->node().pin(anchor::bottomRight, {-gap, 12}, {216, 84});
+    return row;
+}
+
 void tableList(MenuOnline& lobby, Node& parent) {
     Node& area = grow(parent.addChild("tables"));
     lobby.scrollRect = scrollArea(area, "scrollRect");
     lobby.scrollRect->content->band(anchor::top, 0, 0, margin);
     lobby.pref_item = tableRow();
-    lobby.sign = themed(label(*lobby.scrollRect->content, "sign", {}, sized(bodyText, 30)));
-    lobby.sign->setMargin(Insets::symmetric(gap, 40));
+    lobby.sign = themed(label(*lobby.scrollRect->content, "sign", {}, sized(bodyText, 24)));
+    lobby.sign->setMargin({.top = 168, .bottom = gap});
+    picture(lobby.sign->node(), "robot", Sprite::load("Icons/lastic"), 128)
+        .node()
+        .pin(anchor::top, {0, -24}, {128, 128});
     lobby.sign->node().band(anchor::top, 0, 0);
     lobby.TableListWaiter = waiterInPlace(area, "TableListWaiter");
     lobby.GroupeLoginWaiter = waiterInPlace(area, "GroupeLoginWaiter");
@@ -92,7 +102,7 @@ MenuOnline& lobbyScreen(Node& parent) {
 
     stack(frame.body, 8);
     Node& header = column(frame.body, gap, {margin, 8, margin, 0});
-    lobby.localitem = scoreRowTemplate().embed(header);
+    lobby.localitem = ownRow(header);
     lobby.OnlyFriend = toggleRow(header, "OnlyFriend", {"Только друзья", "Only friends"}).tMP_toggle;
     lobby.buttonSelector = sizeSelector(header);
     tableList(lobby, frame.body);

@@ -47,6 +47,9 @@ MenuOnlineLogin& loginScreen(Node& parent) {
     login.toggle_Agreement =
         toggleRow(form, "toggle_Agreement", {"Я принимаю соглашение", "I accept the agreement"}).tMP_toggle;
     login.Button_registration = button(form, "Button_registration", {}, "person_add");
+    login.onShowMode.add([&login](auto mode) {
+        setPrimary(*login.Button_registration, mode == MenuOnlineLogin::TypeLoginPanel::Registration);
+    });
     login.Button_backtologin = button(form, "Button_backtologin", {}, "login");
 
     login.Button_help = button(frame.footer, "Button_help", {}, "help");

@@ -6,27 +6,6 @@
 namespace lt::style {
 namespace {
 
-struct Scheme {
-    Color face;
-    Color text;
-    Color icon;
-};
-
-Button& captioned(Node& parent, const std::string& name, const Text& text, const std::string& glyph, const Scheme& scheme) {
-    constexpr float iconSize = 56;
-    constexpr float side = 24;
-    Node& node = parent.addChild(name).setSizeDelta({400, controlHeight});
-    auto& parts = node.add<button_menu>();
-    parts.BG = card(node, scheme.face);
-    parts.Label = label(node, "Label", text, colored(glyph.empty() ? buttonText : leftAligned(buttonText), scheme.text));
-    parts.Label->node().stretch({glyph.empty() ? side : margin + iconSize + side, 6, side, 6});
-    if (!glyph.empty()) {
-        parts.BGLogo = icon(node, glyph, iconSize, scheme.icon);
-        parts.BGLogo->node().pin(anchor::left, {margin, 0}, {iconSize, iconSize});
-    }
-    return pressable(node);
-}
-
 Button& withIcon(Node& node, float cornerRadius, const std::string& glyph, Color color) {
     auto& parts = node.add<button_menu>();
     parts.BG = card(node, paper, cornerRadius);
@@ -42,11 +21,32 @@ Button& pressable(Node& node) {
 }
 
 Button& button(Node& parent, const std::string& name, const Text& text, const std::string& glyph) {
-    return captioned(parent, name, text, glyph, {paper, ink, blue});
+    constexpr float iconSize = 56;
+    constexpr float side = 24;
+    Node& node = parent.addChild(name).setSizeDelta({400, controlHeight});
+    auto& parts = node.add<button_menu>();
+    parts.BG = card(node);
+    parts.Label = label(node, "Label", text, glyph.empty() ? buttonText : leftAligned(buttonText));
+    parts.Label->node().stretch({glyph.empty() ? side : margin + iconSize + side, 6, side, 6});
+    if (!glyph.empty()) {
+        parts.BGLogo = icon(node, glyph, iconSize);
+        parts.BGLogo->node().pin(anchor::left, {margin, 0}, {iconSize, iconSize});
+    }
+    return pressable(node);
 }
 
 Button& primaryButton(Node& parent, const std::string& name, const Text& text, const std::string& glyph) {
-    return captioned(parent, name, text, glyph, {blue, paper, paper});
+    Button& made = button(parent, name, text, glyph);
+    setPrimary(made, true);
+    return made;
+}
+
+void setPrimary(Button& button, bool primary) {
+    const auto& parts = *button.node().get<button_menu>();
+    parts.BG->setColor(primary ? blue : paper);
+    parts.Label->setColor(primary ? paper : ink);
+    if (parts.BGLogo)
+        parts.BGLogo->setColor(primary ? paper : blue);
 }
 
 Button& iconButton(Node& parent, const std::string& name, const std::string& glyph, Color color) {

@@ -104,10 +104,15 @@ void AskItems::ActionCancel(const Question::Cancel& cancel) {
     Hide();
 }
 
+void AskItems::continueDimOf(const AskItems& earlier) {
+    if (earlier._buttonBG)
+        _firstDim = earlier._buttonBG->getOrAdd<CanvasGroup>().alpha();
+}
+
 void AskItems::showBackground() {
     if (!_buttonBG) {
         _buttonBG = prefbuttonBG.instantiate(*canvas);
-        _buttonBG->getOrAdd<CanvasGroup>().setAlpha(0);
+        _buttonBG->getOrAdd<CanvasGroup>().setAlpha(_firstDim);
     }
     const Node& container = *node().parent();
     _buttonBG->setParent(*container.parent()).stretch().setSiblingIndex(container.siblingIndex());

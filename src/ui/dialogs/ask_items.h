@@ -23,6 +23,9 @@ public:
 
     /// For `AskPanel`, which has turned every caption into one of `question.readyAnswers` or into `cancelButton`.
     void SetAskPanel(Question question, const Ref<prefButton_Ask>& cancelButton);
+    /// For `AskPanel`: the dim starts where the replaced question's stands, so that the screen does not flash.
+    void continueDimOf(const AskItems& earlier);
+
     /// Empty when there is no such button.
     Ref<prefButton_Ask> GetButton(int index) const;
     Ref<prefButton_Ask> GetCancelButton() const { return GetButton(static_cast<int>(buttonslist.size()) - 1); }
@@ -43,6 +46,8 @@ private:
     float stackButtons();
     void stackText();
     void setViewportMargins();
+
+    float _firstDim = 0;
 };
 
 } // namespace lt

@@ -45,8 +45,11 @@ void makeDescriptionArea(TextInput& input) {
 } // namespace
 
 AskItems& AskPanel::MakeAskPanel(Question question) {
-    DestroyAllAsk();
     AskItems& items = prefaskItems.instantiate(*Content);
+    for (const auto& earlier : askItemslist)
+        if (earlier)
+            items.continueDimOf(*earlier);
+    DestroyAllAsk();
     askItemslist.push_back(items);
     items.canvas = canvas;
 
