@@ -47,6 +47,9 @@ public:
     /// The same for a command that may fail: gives its error, or an empty text.
     std::string attempt(const std::string& line);
 
+    /// Does not wait for the reply; only `kill` may follow.
+    void send(const std::string& line) { _process.writeLine(line); }
+
     void quit();
     /// Ends the game without warning, as a power cut would.
     void kill();

@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "base/json.h"
-#include "base/unicode.h"
 #include "device/network/curl_http.h"
+#include "scenarios/local_server.h"
 #include "scenarios/steps.h"
 
 #include <csignal>
@@ -17,15 +17,8 @@ using Devices = std::vector<DriverProcess*>;
 /// The real server, and games in processes of their own.
 class Online : public testing::Test {
 protected:
-    /// The server's clock is the real one, and a game stands still between two commands.
-    void startServer(int seatTimeoutSeconds = 600) {
-        server.emplace(std::vector<std::string>{programFolder() / "lettertrail-server", "--listen", "127.0.0.1:0", "--data", serverData.path(),
-                                                "--seat-timeout", std::to_string(seatTimeoutSeconds)});
-        host = split(server->readLine().value(), " ").back();
-    }
-
     DriverOptions device(int seed, const std::filesystem::path& data = {}) const {
-        return {.data = data, .seed = seed, .settings = fmt::format(R"({{"host":"{}"}})", host)};
+        return {.data = data, .seed = seed, .settings = fmt::format(R"({{"host":"{}"}})", server->host)};
     }
 
     static void enterLobby(DriverProcess& driver) {
@@ -87,10 +80,10 @@ protected:
     }
 
     void followMailedLink() const {
-        const auto file = std::filesystem::directory_iterator(serverData.path() / "outbox")->path();
+        const auto file = std::filesystem::directory_iterator(server->data.path() / "outbox")->path();
         const std::string mail = readFile(file).value();
         std::filesystem::remove(file);
-        const size_t start = mail.find(host);
+        const size_t start = mail.find(server->host);
         CurlHttp http;
         const auto visit = http.send({.url = mail.substr(start, mail.find_first_of("\r\n", start) - start), .timeoutSeconds = 60});
         http.finishRequests();
@@ -123,13 +116,11 @@ protected:
         driver.wait(0.5);
     }
 
-    TempFolder serverData;
-    std::optional<ChildProcess> server;
-    std::string host;
+    std::optional<LocalServer> server;
 };
 
 TEST_F(Online, TwoGuestsPlayTwoGamesAndAgreeOnTheResults) {
-    startServer();
+    server.emplace();
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
     for (DriverProcess* driver : {&ann, &bob}) {
@@ -148,7 +139,7 @@ TEST_F(Online, TwoGuestsPlayTwoGamesAndAgreeOnTheResults) {
 }
 
 TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
-    startServer();
+    server.emplace();
     const TempFolder annData;
     std::optional<DriverProcess> ann(device(1, annData.path()));
     DriverProcess bob(device(2));
@@ -188,7 +179,7 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
 }
 
 TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
-    startServer(15);
+    server.emplace(15);
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
     DriverProcess cy(device(3));
@@ -211,7 +202,7 @@ TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
 }
 
 TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
-    startServer();
+    server.emplace();
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
     for (DriverProcess* driver : {&ann, &bob}) {
@@ -219,8 +210,8 @@ TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
         enterLobby(*driver);
     }
     sitDown({&ann, &bob});
-    server->signal(SIGKILL);
-    server->exitCode();
+    server->process.signal(SIGKILL);
+    server->process.exitCode();
 
     ann.waitFor("Something went wrong", 15);
     ann.tap("OK");
