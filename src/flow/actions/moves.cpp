@@ -46,7 +46,7 @@ void ActionGUIButton::searchHint() {
 }
 
 void ActionGUIButton::playHint(const std::optional<ComposedWord>& word) {
-    if (!GameController::Instance->takesMoves())
+    if (!GameController::Instance->isPlaying())
         return;
     if (word) {
         logLine("автослово из помощи");
@@ -66,7 +66,7 @@ void ActionGUIButton::ActionSkipTurn() {
 }
 
 void ActionGUIButton::SkipTurn() {
-    if (!GameController::Instance->takesMoves())
+    if (!GameController::Instance->isPlaying())
         return;
     coreController.composedWordController.AddEmptyWord(game().playerturnindex);
     PlayerGameScore& standing = turnPlayer().playerGameScore;

@@ -30,10 +30,6 @@ bool GameController::isPlaying() const {
     return _playing && ServerController::Instance->flagsCounter.guiready && !game().players.playerslist.empty();
 }
 
-bool GameController::takesMoves() const {
-    return isPlaying() && !ServerController::Instance->awaitsState();
-}
-
 void GameController::OnceReceiveFromServer() {
     if (!std::exchange(ServerController::Instance->flagsCounter.guiready, true)) {
         _playing = true;
@@ -94,7 +90,7 @@ void GameController::showFullTime() const {
 }
 
 void GameController::TurnAccepted(ComposedWord composedWord) {
-    if (!takesMoves())
+    if (!isPlaying())
         return;
     AudioController::Instance->PlayAddedWord();
     buttonBar().CheckCountMiss(false);

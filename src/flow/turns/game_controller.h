@@ -27,8 +27,6 @@ public:
     TypeOverCondition GetTypeOverCondition() const { return typeOverCondition; }
     /// From a game's first state until it is stopped or discarded.
     bool isPlaying() const;
-    /// The game is playing, and no move of ours is still on its way to the table.
-    bool takesMoves() const;
 
     /// The game record holds a new state.
     void OnceReceiveFromServer();

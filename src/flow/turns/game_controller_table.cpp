@@ -18,7 +18,7 @@ bool awaitsFirstState() {
 } // namespace
 
 void GameController::CheckTurnPlayerIsOut() {
-    if (takesMoves() && turnPlayer().playerGameScore.playerstatus == PlayerStatus::outgame &&
+    if (isPlaying() && turnPlayer().playerGameScore.playerstatus == PlayerStatus::outgame &&
         isLocalOnline(coreController.playersController.GetNextActivePlayerInList()))
         NextTurn();
 }

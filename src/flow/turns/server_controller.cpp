@@ -55,7 +55,6 @@ void ServerController::makeTable() {
 void ServerController::DropBeforRun() {
     flagsCounter.DropOnlineSenderCounter();
     ++_epoch;
-    _awaitsState = false;
     _lastReceived.reset();
     _departed.clear();
     GameController::Instance->forgetEarlyMessages();
@@ -66,7 +65,6 @@ void ServerController::TurnToServer() {
     topBar().YouTurn(GUITopBarLayerController::playerCount);
     coreController.saveController.GameStateAddSave(CoreConfigController::limitsaves);
     if (turnPlayer().playertype == PlayerType::online) {
-        _awaitsState = true;
         NetController::Instance->SendData(toJson(MakeOnlineData()));
     } else {
         TickController::Instance->DropTickValue();
@@ -121,7 +119,6 @@ void ServerController::NetActionOnTableData(const std::string& json) {
     }
     if (data == _lastReceived)
         return;
-    _awaitsState = false;
     _lastReceived = std::move(data);
     MakeFromOnlineData(*_lastReceived);
     OnceReceiveFromServer();

@@ -32,8 +32,6 @@ public:
     FlagsCounter flagsCounter;
 
     bool& AllowTimer() { return isAllowTimer; }
-    /// From the upload of a turn until a poll brings the next state.
-    bool awaitsState() const { return _awaitsState; }
 
     /// Starts the game that the caller has set up or loaded. Online it makes a table; the polls bring the first state.
     void RunGame();
@@ -70,7 +68,6 @@ private:
     void fetchStatistics(const std::string& netindex, const std::string& scorename);
 
     int _epoch = 0; ///< changes whenever a game starts or stops, so that a late reply can tell
-    bool _awaitsState = false;
     std::optional<GameOnlineData> _lastReceived;
     std::set<std::string> _departed;
 };

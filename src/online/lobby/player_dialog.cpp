@@ -88,7 +88,7 @@ void MenuOnline::UpdatePlayerInfo(int index) {
     if (!infoaskItem || index != selectedindex || !player)
         return;
     infoaskItem->SetTitle(GUIPlayersController::Build()->GeneratePlayerInfo(*player));
-    infoaskItem->Label->node().get<RichLinkDetector>()->namepanel = escapeRichText(player->pname);
+    infoaskItem->Label->node().get<RichLinkDetector>()->namepanel = player->pname;
 }
 
 void MenuOnline::IndicatorMessage(bool unread, const Player& player) {
