@@ -87,7 +87,7 @@ void Preferences::remove(const std::string& key) {
 }
 
 bool Preferences::flush() {
-    if (_changed.empty())
+    if (_changed.empty() || _batches > 0)
         return true;
     try {
         SQLite::Transaction transaction(*_database);

@@ -16,6 +16,20 @@ namespace lt {
 /// The key-value store of integers and texts. Changes are in memory until `flush`, or until the store ends.
 class Preferences {
 public:
+    /// While one lives, flushes wait for its end: what they store reaches the disk together or not at all.
+    class Batch {
+    public:
+        explicit Batch(Preferences& store) : _store(store) { ++_store._batches; }
+        Batch(const Batch&) = delete;
+        ~Batch() {
+            --_store._batches;
+            _store.flush();
+        }
+
+    private:
+        Preferences& _store;
+    };
+
     /// Moves a damaged file aside and starts empty. Throws when the file cannot be opened or written.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
@@ -42,6 +56,7 @@ private:
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, Value> _values;
     std::set<std::string> _changed;
+    int _batches = 0;
 };
 
 } // namespace lt

@@ -26,6 +26,19 @@ TEST(Preferences, KeepsWhatWasFlushed) {
     EXPECT_FALSE(stored.has("pending"));
 }
 
+TEST(Preferences, ABatchStoresNothingUntilItEnds) {
+    const TempFolder folder;
+    Preferences store(folder.path() / "p.db");
+    {
+        const Preferences::Batch outer(store);
+        store.setInt("first", 1);
+        { const Preferences::Batch inner(store); }
+        store.flush();
+        EXPECT_FALSE(Preferences(folder.path() / "p.db").has("first"));
+    }
+    EXPECT_TRUE(Preferences(folder.path() / "p.db").has("first"));
+}
+
 TEST(Preferences, AFailedFlushIsTriedAgainWithTheNext) {
     const TestEnvironment environment;
     const auto file = dataFolder() / "preferences.db";

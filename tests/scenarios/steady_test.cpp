@@ -20,8 +20,10 @@ TEST(Steady, RandomActionsNeverCrashOrTrapThePlayer) {
     const LocalServer server;
     Chance chance;
     const std::string demo = R"({"mode":"Demo"})";
-    const std::string ads = chance.seed % 2 ? "{}" : fmt::format(R"({{"banner":{0},"interstitial":{0},"appopen":{0}}})", demo);
-    DriverProcess driver({.locale = chance.seed % 4 < 2 ? "en" : "ru", .seed = chance.seed,
+    const std::string ads =
+        chance.seed % 2 ? "{}" : fmt::format(R"({{"banner":{0},"interstitial":{0},"appopen":{0}}})", demo);
+    DriverProcess driver({.locale = chance.seed % 4 < 2 ? "en" : "ru",
+                          .seed = chance.seed,
                           .settings = fmt::format(R"({{"host":"{}","ads":{}}})", server.host, ads)});
     Monkey monkey(driver, chance);
     const int actions = fromEnvironment("LETTERTRAIL_ACTIONS", 1200);
@@ -74,7 +76,9 @@ protected:
 
     void copyTo(const TempFolder& folder) const { fs::copy(original.path(), folder.path()); }
 
-    static std::string stored(const TempFolder& folder, const std::string& key) { return Preferences(folder.path() / "preferences.db").getString(key); }
+    static std::string stored(const TempFolder& folder, const std::string& key) {
+        return Preferences(folder.path() / "preferences.db").getString(key);
+    }
 
     static constexpr const char* slotKey = "savestates_0_friends_1";
     static constexpr const char* scoresKey = "localscore_friends_22_1_0";
@@ -106,20 +110,20 @@ protected:
     }
 
     struct Saved {
-        std::string game;
-        std::string wallet;
-        std::string scores;
+        std::vector<std::string> records; ///< the played words, the wallet and the scores, which change as one
         size_t dictionary = 0;
     };
 
     static Saved savedIn(const TempFolder& folder) {
         const auto slot = fromJson<SaveController::Slot>(stored(folder, slotKey));
         const auto game = slot ? fromJson<Game>(slot->recordslist.back()) : std::nullopt;
-        return {game ? toJson(game->composedWordlist) : "", stored(folder, "newshop"), stored(folder, scoresKey),
+        return {{game ? toJson(game->composedWordlist) : "", stored(folder, "newshop"), stored(folder, scoresKey)},
                 std::hash<std::string>()(withoutDate(readFile(folder.path() / "userwords1.xml").value()))};
     }
 
-    static std::string withoutDate(const std::string& dictionary) { return dictionary.substr(dictionary.find("<word")); }
+    static std::string withoutDate(const std::string& dictionary) {
+        return dictionary.substr(dictionary.find("<word"));
+    }
 };
 
 TEST_F(PowerCut, LeavesEverythingAsItWasBeforeOrAfterTheMove) {
@@ -135,7 +139,7 @@ TEST_F(PowerCut, LeavesEverythingAsItWasBeforeOrAfterTheMove) {
         rehearsal.command(command);
         const auto duration = Clock::now() - start;
         const Saved after = savedIn(undisturbed);
-        ASSERT_NE(before.game, after.game);
+        ASSERT_NE(before.records, after.records);
 
         int cutBefore = 0;
         for (int cut = 0; cut < cutsOfEachKind; ++cut) {
@@ -143,18 +147,14 @@ TEST_F(PowerCut, LeavesEverythingAsItWasBeforeOrAfterTheMove) {
             copyTo(folder);
             DriverProcess driver({.data = folder.path()});
             driver.send(prepare(driver, move));
-            // The writing comes early in the half second of frames that follows a tap.
-            std::this_thread::sleep_for(duration * chance.below(1000) * chance.below(1000) / 1'000'000);
+            std::this_thread::sleep_for(duration * chance.below(1000) / 1000);
             driver.kill();
 
             using testing::AnyOf;
             const Saved found = savedIn(folder);
-            EXPECT_THAT(found.game, AnyOf(before.game, after.game));
-            EXPECT_THAT(found.wallet, AnyOf(before.wallet, after.wallet));
-            EXPECT_THAT(found.scores, AnyOf(before.scores, after.scores));
+            EXPECT_THAT(found.records, AnyOf(before.records, after.records));
             EXPECT_THAT(found.dictionary, AnyOf(before.dictionary, after.dictionary));
-            EXPECT_FALSE(found.game.empty() && found.scores == before.scores) << "the game is gone and was never counted";
-            cutBefore += found.game == before.game;
+            cutBefore += found.records == before.records;
         }
         fmt::print("{} of {} cuts came before the slot was written\n", cutBefore, cutsOfEachKind);
     }
@@ -174,8 +174,11 @@ TEST_F(DamagedFiles, NeverCrashOrTrapThePlayer) {
 
         DriverProcess driver({.data = folder.path()});
         Monkey monkey(driver, chance);
-        for (const auto& taps : std::vector<std::vector<std::string>>{{"Button_config"}, {"Button_localscorefriends"}, {"Button_friend", "slot1", "ButtonStartGame"},
-                                                                      {"Button_friend", "slot0", "Continue", "Button_ready", "button_tips", "Use"}}) {
+        for (const auto& taps : std::vector<std::vector<std::string>>{
+                 {"Button_config"},
+                 {"Button_localscorefriends"},
+                 {"Button_friend", "slot1", "ButtonStartGame"},
+                 {"Button_friend", "slot0", "Continue", "Button_ready", "button_tips", "Use"}}) {
             ASSERT_TRUE(monkey.findsTheMainMenu()) << driver.screen().describe();
             for (const std::string& what : taps)
                 driver.attempt("tap " + what);

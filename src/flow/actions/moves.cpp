@@ -1,3 +1,4 @@
+#include "base/environment.h"
 #include "base/log.h"
 #include "base/rich_text.h"
 #include "coins/shop/menu_shop.h"
@@ -50,6 +51,7 @@ void ActionGUIButton::playHint(const std::optional<ComposedWord>& word) {
         return;
     if (word) {
         logLine("автослово из помощи");
+        const Preferences::Batch coinAndMove(preferences());
         shop().OutCoinWithBonus(shop().coinsviewword);
         Field::TurnAccepted(*word);
     } else {

@@ -1,5 +1,6 @@
 #include "flow/turns/game_controller.h"
 
+#include "base/environment.h"
 #include "base/log.h"
 #include "base/rich_text.h"
 #include "flow/parts.h"
@@ -125,6 +126,8 @@ void GameController::NextTurn() {
     // The next refresh of the clock may be a second away.
     showFullTime();
     coreController.playersController.NextPlayerInList();
+    // The last move of a game saves it, erases it and counts it. A power cut must not fall between those.
+    const Preferences::Batch wholeMove(preferences());
     ServerController::Instance->TurnToServer();
 }
 

@@ -91,7 +91,7 @@ void MenuOnline::PreConnectHideItems() {
     GUIPlayer& badge = *localitem->gUIPlayer;
     showOwnAvatar(GUIPlayersController::Build()->emptyicon);
     badge.avatar->marker->node().setActive(false);
-    badge.score->setEnabled(false);
+    localitem->hideGameScore();
     badge.SetSkip(0);
     badge.SetLevel("");
     badge.BlockButton();
