@@ -27,7 +27,8 @@ void MenuController::awake() {
 }
 
 std::vector<MonoPanel*> MenuController::fadingOverlays() const {
-    return {&*menuGameSettings, &*menuScores, &*panelFortuna, &*panelWordInfo, &*popupMessageChat, &*menuShop, &*menuConfigSystem, &*menuMiniConfig, &*menuOnlineLogin, &*menuSlotSave};
+    return {&*menuGameSettings, &*menuScores,       &*panelFortuna,   &*panelWordInfo,   &*popupMessageChat,
+            &*menuShop,         &*menuConfigSystem, &*menuMiniConfig, &*menuOnlineLogin, &*menuSlotSave};
 }
 
 void MenuController::HideAnyPanels() {

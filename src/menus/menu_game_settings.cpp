@@ -66,10 +66,17 @@ void MenuGameSettings::setCaptions() {
 }
 
 void MenuGameSettings::bindControls() {
-    SetDropDown(SelectCounPlayers->tMP_Dropdown, [this](int index) { ActionCountPlayers(index); }, numberTexts(playerCounts), chosen().indexcountplayers);
-    SetDropDown(SelectFieldSize->tMP_Dropdown, [this](int index) { ActionFieldSize(index); }, boardSizeTexts(), chosen().indexfieldsize.x);
-    SetDropDown(SelectTimer->tMP_Dropdown, [this](int index) { ActionTimer(index); }, textsOf(moveSeconds, TickController::GetTimeFormat), chosen().idextimer);
-    SetToggle(ToggleDiagonal, [this](bool on) { ActionDiagonal(on); }, chosen().diagonal);
+    SetDropDown(
+        SelectCounPlayers->tMP_Dropdown, [this](int index) { ActionCountPlayers(index); }, numberTexts(playerCounts),
+        chosen().indexcountplayers);
+    SetDropDown(
+        SelectFieldSize->tMP_Dropdown, [this](int index) { ActionFieldSize(index); }, boardSizeTexts(),
+        chosen().indexfieldsize.x);
+    SetDropDown(
+        SelectTimer->tMP_Dropdown, [this](int index) { ActionTimer(index); },
+        textsOf(moveSeconds, TickController::GetTimeFormat), chosen().idextimer);
+    SetToggle(
+        ToggleDiagonal, [this](bool on) { ActionDiagonal(on); }, chosen().diagonal);
     SetInputField(InputFieldFirstWord->tMP_InputField, [this](const std::string& text) { ActionFirstWord(text); });
     InputFieldFirstWord->tMP_InputField->characterLimit = sides.back();
     SetButton(WordInfo, [this] { ActionWordInfo(); });
@@ -78,7 +85,8 @@ void MenuGameSettings::bindControls() {
 }
 
 int MenuGameSettings::NearestValue(int preferred, const std::vector<int>& valid) {
-    return std::ranges::min(valid, {}, [preferred](int index) { return std::pair(std::abs(index - preferred), index); });
+    return std::ranges::min(valid, {},
+                            [preferred](int index) { return std::pair(std::abs(index - preferred), index); });
 }
 
 int MenuGameSettings::markSuitable(MyDropdown& choice, int preferred, const std::function<bool(int)>& suitable) {
@@ -94,11 +102,14 @@ int MenuGameSettings::markSuitable(MyDropdown& choice, int preferred, const std:
 }
 
 void MenuGameSettings::MarkFieldsByPlayer(int playersIndex) {
-    setSize(markSuitable(*SelectFieldSize, chosen().indexfieldsize.x, [=](int size) { return suits({size, size}, playersIndex); }));
+    setSize(markSuitable(*SelectFieldSize, chosen().indexfieldsize.x, [=](int size) {
+        return suits({size, size}, playersIndex);
+    }));
 }
 
 void MenuGameSettings::MarkPlayersByField(Vec2i sizeIndex) {
-    chosen().indexcountplayers = markSuitable(*SelectCounPlayers, chosen().indexcountplayers, [=](int players) { return suits(sizeIndex, players); });
+    chosen().indexcountplayers = markSuitable(*SelectCounPlayers, chosen().indexcountplayers,
+                                              [=](int players) { return suits(sizeIndex, players); });
 }
 
 int MenuGameSettings::chosenSide() const {

@@ -30,17 +30,10 @@ void MenuMain::ActionButtonGameType(GameType type) {
     gameSettings = {.gametype = type, .lang = CoreConfigController::SystemLanguageForTypeGame()};
     switch (type) {
     case GameType::single:
-    case GameType::friends:
-        menuController->menuSlotSave->ActionShowPanel();
-        break;
-    case GameType::online:
-        menuController->menuOnline->ActionShowPanel();
-        break;
-    case GameType::tutorial:
-        menuController->menuGameSettings->ActionStartGame();
-        break;
-    case GameType::none:
-        break;
+    case GameType::friends: menuController->menuSlotSave->ActionShowPanel(); break;
+    case GameType::online: menuController->menuOnline->ActionShowPanel(); break;
+    case GameType::tutorial: menuController->menuGameSettings->ActionStartGame(); break;
+    case GameType::none: break;
     }
 }
 

@@ -35,9 +35,12 @@ void MenuMiniConfig::SetConfig() {
     SetButton(button_playagain, [this] { ActionPlayAgain(); });
 
     const ConfigSystem& config = configuration();
-    SetToggle(ToggleTypeInsert, [this](bool on) { ActionSetTypeInsert(on); }, config.typeinsertcell);
-    SetToggle(ToggleBgField, [this](bool on) { ActionSetBgField(on); }, config.bgfield);
-    SetToggle(ToggleLines, [this](bool on) { ActionSetLineField(on); }, config.drawline);
+    SetToggle(
+        ToggleTypeInsert, [this](bool on) { ActionSetTypeInsert(on); }, config.typeinsertcell);
+    SetToggle(
+        ToggleBgField, [this](bool on) { ActionSetBgField(on); }, config.bgfield);
+    SetToggle(
+        ToggleLines, [this](bool on) { ActionSetLineField(on); }, config.drawline);
     bindMarkers();
 
     if (currentGameType() != GameType::tutorial)
@@ -51,7 +54,9 @@ void MenuMiniConfig::bindMarkers() {
     std::vector<DropdownOption> styles;
     for (const auto& marker : field.currentmarkerslist)
         styles.push_back({std::to_string(styles.size() + 1), marker->emblem, marker->GetPatchColor()});
-    SetDropDown(SelectMarker->tMP_Dropdown, [this](int index) { ActionSelectMarker(index); }, std::move(styles), field.currentMarkerIndex());
+    SetDropDown(
+        SelectMarker->tMP_Dropdown, [this](int index) { ActionSelectMarker(index); }, std::move(styles),
+        field.currentMarkerIndex());
 }
 
 void MenuMiniConfig::ActionExit() {
@@ -109,7 +114,8 @@ void MenuMiniConfig::ActionSetLineField(bool on) {
 }
 
 void MenuMiniConfig::ActionSelectMarker(int index) {
-    storeSetting(Field::Build()->diagonal ? &ConfigSystem::selectmarkerdiagonal : &ConfigSystem::selectmarkernodiagonal, index);
+    storeSetting(Field::Build()->diagonal ? &ConfigSystem::selectmarkerdiagonal : &ConfigSystem::selectmarkernodiagonal,
+                 index);
     GUIComposedWordList::Build()->showLastWord();
 }
 

@@ -41,7 +41,8 @@ protected:
     TextInput& addInput() {
         Node& node = canvas().addChild("input").setSizeDelta({300, 100});
         auto& field = node.add<TextInput>();
-        field.textLabel = node.addChild("text").stretch().add<Label>("", TextStyle{.align = TextAlign::left, .overflow = Overflow::spill});
+        field.textLabel = node.addChild("text").stretch().add<Label>(
+            "", TextStyle{.align = TextAlign::left, .overflow = Overflow::spill});
         click(middle);
         return field;
     }

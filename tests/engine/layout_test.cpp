@@ -75,9 +75,9 @@ TEST_F(Layouts, AGridWrapsItsCells) {
 TEST_F(Layouts, ALabelStaysInsideItsNodeByShrinkingOrCutting) {
     box.setHeight(100);
     auto& label = box.add<Label>("Достопримечательность <b>bad \xff<color=");
-    for (const TextStyle& style : {TextStyle{.fontSize = 60, .minFontSize = 20},
-                                   TextStyle{.fontSize = 60, .overflow = Overflow::ellipsis},
-                                   TextStyle{.fontSize = 60, .overflow = Overflow::spill, .minFontSize = 10}}) {
+    for (const TextStyle& style :
+         {TextStyle{.fontSize = 60, .minFontSize = 20}, TextStyle{.fontSize = 60, .overflow = Overflow::ellipsis},
+          TextStyle{.fontSize = 60, .overflow = Overflow::spill, .minFontSize = 10}}) {
         label.setStyle(style);
         const Rect drawn = drawnBounds();
         EXPECT_GT(drawn.width(), 300);

@@ -93,7 +93,8 @@ TEST_F(Life, ARoutineMayEndItselfInAnyWay) {
         for (const int lastStep : {1, 2}) {
             auto& probe = canvas().addChild("probe").add<Probe>();
             int steps = 0;
-            const RoutineHandle handle = probe.startRoutine(probe.count(steps, [&] { steps == lastStep ? end(probe) : void(); }));
+            const RoutineHandle handle =
+                probe.startRoutine(probe.count(steps, [&] { steps == lastStep ? end(probe) : void(); }));
             wait(4);
             EXPECT_EQ(steps, lastStep);
             EXPECT_FALSE(handle.running());

@@ -46,8 +46,9 @@ TEST_F(Menus, ASlotSummarizesItsGameWithNamesAsTyped) {
     tap("ButtonStartGame");
     restart();
     tap("Button_friend");
-    EXPECT_EQ(textOf("slot1"), "CONTINUE+\nCompleted: 0%\nField: 3x3\nTimer: 02:00\nWord: CAT\nDiagonal: Yes\n"
-                               "Players: 2 (<b>Ann</u>, Player2)\nStarted:\n2026/03/14 12:00:00\nLast turn:\n2026/03/14 12:00:00");
+    EXPECT_EQ(textOf("slot1"),
+              "CONTINUE+\nCompleted: 0%\nField: 3x3\nTimer: 02:00\nWord: CAT\nDiagonal: Yes\n"
+              "Players: 2 (<b>Ann</u>, Player2)\nStarted:\n2026/03/14 12:00:00\nLast turn:\n2026/03/14 12:00:00");
     EXPECT_THAT(textOf("slot0"), StartsWith("Select this slot"));
     back();
     tap("Button_single");

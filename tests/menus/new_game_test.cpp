@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(NewGame, TheTypedTextSetsTheSizeAndOnlyADictionaryWordStays) {
-    const std::pair<const char*, int> cases[]{{"10", 9}, {"1", 2}, {"-3", 2}, {" 7 ", 7}, {"", 2}, {"a", 2}, {"qzqz", 4}, {"ёжики", 5}, {"<b>", 3}, {"garden", 6}};
+    const std::pair<const char*, int> cases[]{{"10", 9}, {"1", 2},    {"-3", 2},    {" 7 ", 7}, {"", 2},
+                                              {"a", 2},  {"qzqz", 4}, {"ёжики", 5}, {"<b>", 3}, {"garden", 6}};
     for (const auto& [typed, side] : cases) {
         SCOPED_TRACE(typed);
         enter("InputFieldFirstWord", typed);
@@ -63,7 +64,8 @@ TEST_F(NewGame, ChoicesAreKeptForEachGameTypeAndBuildTheGame) {
     restart();
     startGame("Button_single", 4);
     const GameSettings& played = core().game.gameSettings;
-    EXPECT_EQ(std::tuple(played.fieldsize.x, played.countplayers, played.timer, played.diagonal, played.lang), std::tuple(4, 3, options::noTimer, true, 1));
+    EXPECT_EQ(std::tuple(played.fieldsize.x, played.countplayers, played.timer, played.diagonal, played.lang),
+              std::tuple(4, 3, options::noTimer, true, 1));
     EXPECT_TRUE(preferences().has("savestates_4_single_1"));
 }
 

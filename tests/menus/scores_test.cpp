@@ -20,7 +20,8 @@ Player player(const std::string& name, int experience, PlayerType type = PlayerT
 class Scores : public Menus {
 protected:
     static void store(int side, bool diagonal, std::vector<Player> players) {
-        storeRecord(CoreScoreController::SetLocalScoreName(GameType::single, {side, side}, 1, diagonal), BestScore{std::move(players)});
+        storeRecord(CoreScoreController::SetLocalScoreName(GameType::single, {side, side}, 1, diagonal),
+                    BestScore{std::move(players)});
     }
 
     /// Each as "place name result".

@@ -15,7 +15,8 @@ protected:
     Settings() { tap("Button_config"); }
 
     bool musicPlays() const {
-        return std::ranges::any_of(audio.sources, [](const auto& source) { return !source.loop.empty() && source.volume > 0; });
+        return std::ranges::any_of(audio.sources,
+                                   [](const auto& source) { return !source.loop.empty() && source.volume > 0; });
     }
 };
 
@@ -90,8 +91,11 @@ TEST_F(Settings, TheUserDictionaryCanBeSwitchedOffAndReset) {
 
 TEST_F(Settings, NamesAreTrimmedLimitedAndNeverEmptyOrEqual) {
     tap("Button_changename");
-    const std::pair<const char*, const char*> edits[]{
-        {"  Ann ", "Ann"}, {"   ", "Ann"}, {"Абвгдежзиклмнопрст", "Абвгдежзиклмноп"}, {"<b>Bo", "<b>Bo"}, {"Player5", "<b>Bo"}};
+    const std::pair<const char*, const char*> edits[]{{"  Ann ", "Ann"},
+                                                      {"   ", "Ann"},
+                                                      {"Абвгдежзиклмнопрст", "Абвгдежзиклмноп"},
+                                                      {"<b>Bo", "<b>Bo"},
+                                                      {"Player5", "<b>Bo"}};
     for (const auto& [typed, kept] : edits) {
         enter("playerName1", typed);
         EXPECT_EQ(storedConfig().playersname[1], kept);

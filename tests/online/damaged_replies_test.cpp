@@ -10,14 +10,16 @@ namespace {
 class DamagedReplies : public ScriptedGame {
 protected:
     std::string soundReply(const std::string& url) {
-        const PlayerStatistics statistics{.exp = 40, .win = 3, .elo = 20, .rating = 0.5f, .bestword = "WORD", .field = 3};
+        const PlayerStatistics statistics{
+            .exp = 40, .win = 3, .elo = 20, .rating = 0.5f, .bestword = "WORD", .field = 3};
         const std::pair<std::string, std::string> replies[] = {
             {"/login.php", toJson(DataConnectLogin{"100", me})},
             {"/list.php", toJson(NetGamesListLobby{"0", {table, table}})},
             {"/join.php", toJson(DataConnectMake{"700", table.config})},
             {"/table.php", toJson(NetTable{"0", {toJson(state), "t", 17}, table})},
             {"/getplayerscore.php", toJson(ResponseScore<>{{statistics}})},
-            {"/gettopscores.php", toJson(BestScore{{{.netindex = "2", .likerscount = 4, .playerStatistics = statistics}}})}};
+            {"/gettopscores.php",
+             toJson(BestScore{{{.netindex = "2", .likerscount = 4, .playerStatistics = statistics}}})}};
         for (const auto& [script, body] : replies)
             if (url.find(script) != std::string::npos)
                 return body;
@@ -39,7 +41,8 @@ protected:
 TEST_F(DamagedReplies, NeverCrashTheGameOrFailAHandler) {
     table.messagelist = {{"2", "1", "Hello!"}};
     state.playersGameScore[1].score = 3;
-    state.composedWordlist.push_back({.index = 1, .PlayerIndex = 1, .word = "CAB", .composed = {3, 4, 1}, .insertLetter = {"B", 2}});
+    state.composedWordlist.push_back(
+        {.index = 1, .PlayerIndex = 1, .word = "CAB", .composed = {3, 4, 1}, .insertLetter = {"B", 2}});
     state.playerturnindex = 2;
     http.responder = [this](auto& exchange) {
         const std::string body = soundReply(exchange.request.url);

@@ -1,7 +1,7 @@
+#include "model/config/core_config_controller.h"
 #include "online/lobby/menu_online.h"
 #include "online/login/menu_online_login.h"
 #include "online/scripted_game.h"
-#include "model/config/core_config_controller.h"
 
 namespace lt {
 namespace {
@@ -15,10 +15,14 @@ protected:
         GameSettings changed = settings;
         if (change)
             change(changed);
-        return {.config = {.game_id = name, .playerscount = 3}, .playerslist = {{.netindex = name, .playername = name}}, .info = toJson(changed)};
+        return {.config = {.game_id = name, .playerscount = 3},
+                .playerslist = {{.netindex = name, .playername = name}},
+                .info = toJson(changed)};
     }
 
-    void list(std::vector<NetTable::NetData> tables) { answer("/list.php", toJson(NetGamesListLobby{"0", std::move(tables)})); }
+    void list(std::vector<NetTable::NetData> tables) {
+        answer("/list.php", toJson(NetGamesListLobby{"0", std::move(tables)}));
+    }
 
     void logIn(const std::string& password) {
         tap("InputPassword");
@@ -31,9 +35,15 @@ TEST_F(Lobby, ListsOnlyTablesThatCanBePlayedHere) {
     enterLobby("101");
     NetTable::NetData unreadable = tableOf("unreadable");
     unreadable.info = "{";
-    list({unreadable, tableOf("huge", [](auto& s) { s.fieldsize = {40, 40}; }), tableOf("negative", [](auto& s) { s.fieldsize.x = -3; }),
+    list({unreadable,
+          tableOf("huge",
+                  [](auto& s) {
+                      s.fieldsize = {40, 40};
+                  }),
+          tableOf("negative", [](auto& s) { s.fieldsize.x = -3; }),
           tableOf("seats", [](auto& s) { s.countplayers = 2; }), tableOf("russian", [](auto& s) { s.lang = 0; }),
-          tableOf("private", [](auto& s) { s.onlyfriends = true; }), tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("<u>plain")});
+          tableOf("private", [](auto& s) { s.onlyfriends = true; }),
+          tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("<u>plain")});
     EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
     EXPECT_TRUE(sees("<u>plain") && sees("02:00 3X3 1/3"));
 
@@ -58,7 +68,8 @@ TEST_F(Lobby, RowsKeepTheirPlacesAndTheFilterKeepsFriends) {
 }
 
 TEST_F(Lobby, StatusTextsEndWhereTheyShould) {
-    const std::pair<std::string, std::string> cases[] = {{"701", "The game is busy"}, {"1000", "version is not supported"}, {"1002", "Something went wrong"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"701", "The game is busy"}, {"1000", "version is not supported"}, {"1002", "Something went wrong"}};
     enterLobby();
     for (const auto& [status, text] : cases) {
         net().NetActionToReceive(status);
@@ -113,7 +124,11 @@ TEST_F(Lobby, FiveRefusedLoginsLockTheButtonsForFifteenSeconds) {
 }
 
 TEST(LoginChecks, AddressesAndGuestNames) {
-    const std::pair<std::string, bool> addresses[] = {{"Ann@mail.org", true}, {"ann@Mail.org", false}, {"a@bcd", true}, {"a@bc", false}, {std::string(5000, 'a'), false}};
+    const std::pair<std::string, bool> addresses[] = {{"Ann@mail.org", true},
+                                                      {"ann@Mail.org", false},
+                                                      {"a@bcd", true},
+                                                      {"a@bc", false},
+                                                      {std::string(5000, 'a'), false}};
     for (const auto& [address, passes] : addresses)
         EXPECT_EQ(MenuOnlineLogin::CheckEmail(address), passes) << address;
     EXPECT_EQ(MenuOnlineLogin::CheckOnlyAlphaNumericString("Тел-фон X1 (2026) Pro Max"), "ТелфонX12026Pr");

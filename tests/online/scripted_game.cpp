@@ -3,7 +3,13 @@
 namespace lt {
 
 ScriptedGame::ScriptedGame() {
-    settings = {.gametype = GameType::online, .lang = 1, .fieldsize = {3, 3}, .firstword = "CAT", .countplayers = 3, .timer = 120, .firstturn = 1};
+    settings = {.gametype = GameType::online,
+                .lang = 1,
+                .fieldsize = {3, 3},
+                .firstword = "CAT",
+                .countplayers = 3,
+                .timer = 120,
+                .firstturn = 1};
     table = {.config = {"7", "table-token", "0", 3},
              .playerslist = {me, {.netindex = "2", .playername = "<b>Bob"}, {.netindex = "3", .playername = "Cy"}},
              .info = toJson(settings)};
@@ -21,7 +27,9 @@ void ScriptedGame::restart() {
 }
 
 void ScriptedGame::answer(const std::string& script, const std::string& body) {
-    const auto inFlight = [&] { return http.count(script) > 0 && !http.last(script).reply && !http.last(script).aborted; };
+    const auto inFlight = [&] {
+        return http.count(script) > 0 && !http.last(script).reply && !http.last(script).aborted;
+    };
     for (int frames = 0; !inFlight(); ++frames) {
         if (frames > 120)
             throw std::runtime_error("no request came to " + script + "\n" + screen().describe() + log);

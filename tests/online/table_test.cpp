@@ -13,8 +13,11 @@ protected:
     void play(const std::string& word, std::vector<int> cells, int nextSeat) {
         const int last = static_cast<int>(word.size()) - 1;
         state.playersGameScore[state.playerturnindex].score += last + 1;
-        state.composedWordlist.push_back({.index = static_cast<int>(state.composedWordlist.size()), .PlayerIndex = state.playerturnindex,
-                                          .word = word, .composed = std::move(cells), .insertLetter = {word.substr(last), last}});
+        state.composedWordlist.push_back({.index = static_cast<int>(state.composedWordlist.size()),
+                                          .PlayerIndex = state.playerturnindex,
+                                          .word = word,
+                                          .composed = std::move(cells),
+                                          .insertLetter = {word.substr(last), last}});
         state.playerturnindex = nextSeat;
     }
 
@@ -60,10 +63,12 @@ TEST_F(Table, TheFormsKeepTheirOrder) {
 TEST_F(Table, AStateThatDoesNotFitIsDropped) {
     play("CAB", {3, 4, 1}, 2);
     answerPoll(toJson(state));
-    const std::function<void(GameOnlineData&)> damages[] = {
-        [](auto& s) { s.playerturnindex = 3; }, [](auto& s) { s.composedWordlist.clear(); }, [](auto& s) { s.playersGameScore.pop_back(); },
-        [](auto& s) { s.composedWordlist[1].composed[2] = 9; }, [](auto& s) { s.composedWordlist[1].word = "CA<b>"; },
-        [](auto& s) { s.composedWordlist[1].PlayerIndex = 5; }};
+    const std::function<void(GameOnlineData&)> damages[] = {[](auto& s) { s.playerturnindex = 3; },
+                                                            [](auto& s) { s.composedWordlist.clear(); },
+                                                            [](auto& s) { s.playersGameScore.pop_back(); },
+                                                            [](auto& s) { s.composedWordlist[1].composed[2] = 9; },
+                                                            [](auto& s) { s.composedWordlist[1].word = "CA<b>"; },
+                                                            [](auto& s) { s.composedWordlist[1].PlayerIndex = 5; }};
     for (const auto& damage : damages) {
         GameOnlineData hostile = state;
         damage(hostile);

@@ -17,8 +17,12 @@ protected:
 
     NetControllerTransfer& net = canvas().add<NetControllerTransfer>();
     std::string heard;
-    const NetControllerTransfer::OnReply<DataConnect> onReply = [this](const DataConnect& reply) { heard += reply.data + " "; };
-    const NetControllerTransfer::OnError onError = [this](std::string_view status) { heard.append(status).append(" "); };
+    const NetControllerTransfer::OnReply<DataConnect> onReply = [this](const DataConnect& reply) {
+        heard += reply.data + " ";
+    };
+    const NetControllerTransfer::OnError onError = [this](std::string_view status) {
+        heard.append(status).append(" ");
+    };
 };
 
 TEST_F(Transport, ARequestIsTriedTenTimesBeforeGivingUp) {
@@ -32,7 +36,8 @@ TEST_F(Transport, ARequestIsTriedTenTimesBeforeGivingUp) {
 }
 
 TEST_F(Transport, TheFirstAnswerEndsTheAttemptsWhateverItHolds) {
-    const std::pair<std::string, std::string> cases[] = {{R"({"data":"yes"})", "9002 yes "}, {"", "9002 9000 "}, {"{broken", "9002 "}, {R"({"data":7})", "9002 "}};
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"data":"yes"})", "9002 yes "}, {"", "9002 9000 "}, {"{broken", "9002 "}, {R"({"data":7})", "9002 "}};
     for (const auto& [body, expected] : cases) {
         request();
         http.last().fail();

@@ -10,7 +10,8 @@ namespace lt {
 /// two commands, hence the long seat time-out.
 struct LocalServer {
     explicit LocalServer(int seatTimeoutSeconds = 600)
-        : process({programFolder() / "lettertrail-server", "--listen", "127.0.0.1:0", "--data", data.path(), "--seat-timeout", std::to_string(seatTimeoutSeconds)}),
+        : process({programFolder() / "lettertrail-server", "--listen", "127.0.0.1:0", "--data", data.path(),
+                   "--seat-timeout", std::to_string(seatTimeoutSeconds)}),
           host(split(process.readLine().value(), " ").back()) {}
 
     TempFolder data;

@@ -73,17 +73,21 @@ void Monkey::playAMove() {
         return tapAnItem();
     // Both fail when the board is covered. Now and then the letter is wrong, and the word is refused.
     _driver.attempt(fmt::format("trace {}", fmt::join(move->composed, " ")));
-    _driver.attempt("tap " + (_chance.below(5) > 0 ? move->insertLetter.letter : game.gameSettings.lang == 0 ? "Ъ" : "Q"));
+    _driver.attempt("tap " + (_chance.below(5) > 0          ? move->insertLetter.letter
+                              : game.gameSettings.lang == 0 ? "Ъ"
+                                                            : "Q"));
 }
 
 void Monkey::typeSomething() {
-    static constexpr std::array texts{"2", "3", "9", "-7", "слово", "taper", "<b>x</b>", "ann@example.org", "😀 ё", "WWWWWWWWWWWWWWWWWWWW"};
+    static constexpr std::array texts{
+        "2", "3", "9", "-7", "слово", "taper", "<b>x</b>", "ann@example.org", "😀 ё", "WWWWWWWWWWWWWWWWWWWW"};
     if (!_driver.attempt(fmt::format("type {}", _chance.oneOf(texts))).empty())
         tapAnItem();
 }
 
 void Monkey::resize() {
-    _size = _chance.oneOf(std::array<Vec2i, 6>{{{720, 1280}, {480, 800}, {720, 1600}, {1280, 800}, {360, 640}, {333, 777}}});
+    _size = _chance.oneOf(
+        std::array<Vec2i, 6>{{{720, 1280}, {480, 800}, {720, 1600}, {1280, 800}, {360, 640}, {333, 777}}});
     _driver.command(fmt::format("resize {} {}", _size.x, _size.y));
 }
 
@@ -108,7 +112,8 @@ void Monkey::stepBack(const Screen& screen) {
         return;
     }
     // Some questions insist on an answer.
-    for (const std::string answer : {"Cancel", "Отмена", "No", "Нет", "Finish", "Завершить", "Rate later", "Оценить позже"})
+    for (const std::string answer :
+         {"Cancel", "Отмена", "No", "Нет", "Finish", "Завершить", "Rate later", "Оценить позже"})
         if (isEnabled(screen, answer) && _driver.attempt("tap " + answer).empty())
             return;
     _driver.key("back");

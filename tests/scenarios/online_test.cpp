@@ -4,10 +4,10 @@
 #include "scenarios/local_server.h"
 #include "scenarios/steps.h"
 
+#include <chrono>
 #include <csignal>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <chrono>
 
 namespace lt {
 namespace {
@@ -30,7 +30,8 @@ protected:
     static void pollUntil(const Devices& devices, const std::function<bool()>& condition) {
         for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2); !condition();) {
             if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the games came to a halt; the first shows\n" + devices[0]->screen().describe());
+                throw std::runtime_error("the games came to a halt; the first shows\n" +
+                                         devices[0]->screen().describe());
             for (DriverProcess* driver : devices)
                 driver->wait(1);
         }
@@ -48,7 +49,10 @@ protected:
             devices[seat]->waitFor(row);
             devices[seat]->tap(row);
         }
-        pollUntil(devices, [&] { return std::ranges::all_of(devices, [](auto* driver) { return driver->screen().find("button_tips") != nullptr; }); });
+        pollUntil(devices, [&] {
+            return std::ranges::all_of(devices,
+                                       [](auto* driver) { return driver->screen().find("button_tips") != nullptr; });
+        });
     }
 
     static DriverProcess* whoseTurn(const Devices& devices) {
@@ -57,7 +61,10 @@ protected:
     }
 
     static void playToTheEnd(const Devices& devices) {
-        const auto allOver = [&] { return std::ranges::all_of(devices, [](auto* driver) { return steps::isOver(*driver) || driver->sees("Game score"); }); };
+        const auto allOver = [&] {
+            return std::ranges::all_of(
+                devices, [](auto* driver) { return steps::isOver(*driver) || driver->sees("Game score"); });
+        };
         while (pollUntil(devices, [&] { return whoseTurn(devices) || allOver(); }), !allOver())
             steps::playTurn(*whoseTurn(devices));
         for (DriverProcess* driver : devices)
@@ -85,7 +92,8 @@ protected:
         std::filesystem::remove(file);
         const size_t start = mail.find(server->host);
         CurlHttp http;
-        const auto visit = http.send({.url = mail.substr(start, mail.find_first_of("\r\n", start) - start), .timeoutSeconds = 60});
+        const auto visit =
+            http.send({.url = mail.substr(start, mail.find_first_of("\r\n", start) - start), .timeoutSeconds = 60});
         http.finishRequests();
         EXPECT_EQ(visit->reply()->error, "");
     }
@@ -155,7 +163,8 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
     EXPECT_TRUE(ann->sees("Only friends"));
 
     sitDown({&*ann, &bob});
-    for (const std::vector<std::string>& taps : {std::vector<std::string>{"Chat", "Hello!", "Button_back"}, {"Like"}, {"Add to friends", "Yes"}}) {
+    for (const std::vector<std::string>& taps :
+         {std::vector<std::string>{"Chat", "Hello!", "Button_back"}, {"Like"}, {"Add to friends", "Yes"}}) {
         openOpponent(*ann);
         for (const std::string& what : taps)
             ann->tap(what);

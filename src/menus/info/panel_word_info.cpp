@@ -27,7 +27,8 @@ void PanelWordInfo::awake() {
 }
 
 std::string PanelWordInfo::describe(const std::string& word) {
-    const std::string title = RichTagsText::TagBold(escapeRichText(word) + CoreConfigController::CoreBuild().ShowLenghtWord(letterCount(word)));
+    const std::string title = RichTagsText::TagBold(
+        escapeRichText(word) + CoreConfigController::CoreBuild().ShowLenghtWord(letterCount(word)));
     const std::string description = CoreController::CoreBuild().wordController.getDictWord(word);
     return description.empty() ? title : title + "\n\n" + escapeRichText(description);
 }
@@ -38,7 +39,9 @@ AskItems& PanelWordInfo::ShowWordInfo(const std::string& text) {
 
 void PanelWordInfo::ShowWordInfo(const ComposedWord& word) {
     const std::string heading = headingOf(word);
-    const std::string body = word.composetype == ComposeWordType::skip ? RichTagsText::TagAlignCenter(LocalizationText::index3_6_0()) : describe(word.word);
+    const std::string body = word.composetype == ComposeWordType::skip
+                                 ? RichTagsText::TagAlignCenter(LocalizationText::index3_6_0())
+                                 : describe(word.word);
     const AskItems& message = ShowWordInfo(RichTagsText::TagAlignCenter(escapeRichText(heading)) + body);
     message.Label->node().getOrAdd<RichLinkDetector>().namepanel = heading;
 }

@@ -100,7 +100,8 @@ void MenuScoreController::useSource(Source source) {
     buttonmenu->node().setActive(result);
     Button_fortuna->node().setActive(result);
     setChoosable(!result);
-    SetToggle(ToggleDiagonal->tMP_toggle, [this](bool on) { chooseDiagonal(on); }, isDiagonal);
+    SetToggle(
+        ToggleDiagonal->tMP_toggle, [this](bool on) { chooseDiagonal(on); }, isDiagonal);
 }
 
 void MenuScoreController::setChoosable(bool choosable) {
@@ -117,7 +118,8 @@ void MenuScoreController::chooseDiagonal(bool diagonal) {
 
     const int size = defaultSize(source.selectedscore);
     SelectFieldSize->AboveReplaceLocallization(LocalizationText::index35_3());
-    SetDropDown(SelectFieldSize->tMP_Dropdown, [this](int index) { loadSize(index); }, boardSizeTexts(), size);
+    SetDropDown(
+        SelectFieldSize->tMP_Dropdown, [this](int index) { loadSize(index); }, boardSizeTexts(), size);
     for (int index = 0; index < std::ssize(source.selectedscore); ++index)
         if (source.selectedscore[index])
             SelectFieldSize->tMP_Dropdown->setOptionImage(index, SelectFieldSize->indicator);

@@ -16,7 +16,8 @@ bool isOwnAccount(const Player& player) {
 
 void fetchAvatar(const MenuScoreItem& row, const std::string& netindex) {
     GUIAvatar& avatar = *row.gUIPlayer->avatar;
-    NetController::Build()->GetNetAvatar(netindex, whileAlive(avatar, [&avatar](const Sprite& picture) { avatar.SetAvatarIcon(picture, true); }));
+    NetController::Build()->GetNetAvatar(
+        netindex, whileAlive(avatar, [&avatar](const Sprite& picture) { avatar.SetAvatarIcon(picture, true); }));
 }
 
 std::string resultText(PlayerGameResult result) {
@@ -28,7 +29,8 @@ std::string resultText(PlayerGameResult result) {
 } // namespace
 
 std::string BaseScoreLocal::tableKey(int sizeIndex) const {
-    return CoreScoreController::SetLocalScoreName(_type, boardSize(sizeIndex), CoreConfigController::SystemLanguageForTypeGame(), isDiagonal);
+    return CoreScoreController::SetLocalScoreName(_type, boardSize(sizeIndex),
+                                                  CoreConfigController::SystemLanguageForTypeGame(), isDiagonal);
 }
 
 void BaseScoreLocal::MakeSelector() {
@@ -57,8 +59,10 @@ void BaseScoreOnline::MakeSelector() {
 
 void BaseScoreOnline::GetScoreByFieldSize(int sizeIndex, Answer answer) {
     NetController& net = *NetController::Build();
-    const std::string name = CoreScoreController::SetOnlineScoreName(boardSize(sizeIndex), CoreConfigController::SystemLanguageForTypeGame(), isDiagonal);
-    net.GetBestOnlineScores(net.localplayer.netindex, name, [answer = std::move(answer)](const BestScore& top) { answer(top.players); });
+    const std::string name = CoreScoreController::SetOnlineScoreName(
+        boardSize(sizeIndex), CoreConfigController::SystemLanguageForTypeGame(), isDiagonal);
+    net.GetBestOnlineScores(net.localplayer.netindex, name,
+                            [answer = std::move(answer)](const BestScore& top) { answer(top.players); });
 }
 
 void BaseScoreOnline::SetStatistics(ScrollView& scroll, std::vector<Player> players) {

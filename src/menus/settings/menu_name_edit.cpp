@@ -22,7 +22,9 @@ void MenuNameEdit::MakeNameEdit() {
         input.node().name += std::to_string(index);
         input.characterLimit = longestName;
         input.setTextWithoutNotify(coreConfigController.configSystem.playersname.at(index));
-        MonoAction::SetInputField(input, [this, index](const std::string&) { ActionOnEndEditNames(index); }, [this, index](const std::string&) { ActionOnEditNames(index); });
+        MonoAction::SetInputField(
+            input, [this, index](const std::string&) { ActionOnEndEditNames(index); },
+            [this, index](const std::string&) { ActionOnEditNames(index); });
     }
 }
 

@@ -11,7 +11,10 @@ namespace {
 
 /// Red warns of what would be heard.
 std::string GetStringOnOff(bool on) {
-    return "(" + (on ? RichTagsText::TagColor(LocalizationText::index1_0_3(), "red") : RichTagsText::TagColor(LocalizationText::index1_0_2(), "green")) + ")";
+    return "(" +
+           (on ? RichTagsText::TagColor(LocalizationText::index1_0_3(), "red")
+               : RichTagsText::TagColor(LocalizationText::index1_0_2(), "green")) +
+           ")";
 }
 
 void announce(bool on, const std::string& text) {
@@ -29,12 +32,16 @@ void show(const std::vector<Ref<Toggle>>& copies, bool on) {
 void MenuConfigSystem::bindSounds() {
     const SetSounds& user = configuration().setSoundsUser;
     for (const auto& toggle : togglesfx)
-        SetToggle(toggle, [this](bool on) { SetSFX(on); }, user.sfx);
+        SetToggle(
+            toggle, [this](bool on) { SetSFX(on); }, user.sfx);
     for (const auto& toggle : togglemusic)
-        SetToggle(toggle, [this](bool on) { SetMusic(on); }, user.music);
+        SetToggle(
+            toggle, [this](bool on) { SetMusic(on); }, user.music);
     for (const auto& toggle : togglevibro)
-        SetToggle(toggle, [this](bool on) { SetVibro(on); }, user.vibro);
-    SetToggle(ToggleQuietmode, [this](bool on) { ActionQuietMode(on); }, configuration().quietmode);
+        SetToggle(
+            toggle, [this](bool on) { SetVibro(on); }, user.vibro);
+    SetToggle(
+        ToggleQuietmode, [this](bool on) { ActionQuietMode(on); }, configuration().quietmode);
 }
 
 void MenuConfigSystem::SetSFX(bool on) {
@@ -113,12 +120,14 @@ void MenuConfigSystem::askToRestoreSounds() {
         ToggleQuietmode->setIsOnWithoutNotify(askAgain);
         SetAllSoundsByUserSet();
     };
-    AskPanel::Build()->MakeAskPanel({.title = LocalizationText::index14_2(GetStringOnOff(user.music), GetStringOnOff(user.sfx), GetStringOnOff(user.vibro)),
-                                     .answers = {LocalizationText::index2(), LocalizationText::index2_0_0()},
-                                     .cancelCaption = LocalizationText::index1_0(),
-                                     .canceledBG = true,
-                                     .response = restore,
-                                     .cancel = [this] { chooseAllSounds(false); }});
+    AskPanel::Build()->MakeAskPanel(
+        {.title = LocalizationText::index14_2(GetStringOnOff(user.music), GetStringOnOff(user.sfx),
+                                              GetStringOnOff(user.vibro)),
+         .answers = {LocalizationText::index2(), LocalizationText::index2_0_0()},
+         .cancelCaption = LocalizationText::index1_0(),
+         .canceledBG = true,
+         .response = restore,
+         .cancel = [this] { chooseAllSounds(false); }});
 }
 
 } // namespace lt

@@ -37,7 +37,8 @@ public:
 
     void ShowPanelMessage(const Player& with);
     /// Adds a line to the log kept with `currentplayer`. The names and the text are plain: the panel escapes them.
-    void SetTextMessage(const Player& currentplayer, const std::string& frompname, const std::string& topname, const std::string& addtext, bool flagnewmess);
+    void SetTextMessage(const Player& currentplayer, const std::string& frompname, const std::string& topname,
+                        const std::string& addtext, bool flagnewmess);
     /// That player has left.
     void LockSend(const Player& left);
     void ClearAllChat();

@@ -73,7 +73,9 @@ Routine NetControllerTransfer::GetTikRequest(OnBody onBody, OnError onError) {
     report(onError, patient ? status::attemptFailed : status::gaveUp);
 }
 
-Routine NetControllerTransfer::keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer) { co_await waitForReply(*transfer); }
+Routine NetControllerTransfer::keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer) {
+    co_await waitForReply(*transfer);
+}
 
 void NetControllerTransfer::StartNetRequestWithoutReceiveAndRepeat(const std::string& _url, FormFields _formFields) {
     startRoutine(keepUntilAnswered(post(_url, std::move(_formFields))));

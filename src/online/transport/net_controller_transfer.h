@@ -19,12 +19,15 @@ public:
 
     /// Tries until it gets through, reporting every failed attempt and then giving up.
     template <class T>
-    void StartNetActionRequestDataRepeat(const std::string& _url, FormFields _formFields, OnReply<T> response, OnError localrequesterror) {
-        startRoutine(GetMultiRequest(_url, std::move(_formFields), reading(std::move(response)), std::move(localrequesterror)));
+    void StartNetActionRequestDataRepeat(const std::string& _url, FormFields _formFields, OnReply<T> response,
+                                         OnError localrequesterror) {
+        startRoutine(
+            GetMultiRequest(_url, std::move(_formFields), reading(std::move(response)), std::move(localrequesterror)));
     }
     /// One attempt, which the next poll aborts without a word.
     template <class T>
-    void StartNetActionTikRequest(const std::string& _url, FormFields _formFields, OnReply<T> response, OnError localrequesterror) {
+    void StartNetActionTikRequest(const std::string& _url, FormFields _formFields, OnReply<T> response,
+                                  OnError localrequesterror) {
         startPoll(_url, std::move(_formFields), reading(std::move(response)), std::move(localrequesterror));
     }
     void StartNetRequestWithoutReceiveAndRepeat(const std::string& _url, FormFields _formFields);

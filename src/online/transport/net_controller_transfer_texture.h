@@ -16,7 +16,9 @@ public:
     int maxsendtexture = 1;
 
     /// The sprite is empty when what came is huge or no image. A failed download never answers.
-    void GetNetTexture2D(const std::string& _url, OnImage response) { startRoutine(WebRequestPostImage(_url, std::move(response))); }
+    void GetNetTexture2D(const std::string& _url, OnImage response) {
+        startRoutine(WebRequestPostImage(_url, std::move(response)));
+    }
 
 protected:
     void awake() override { Instance = this; }

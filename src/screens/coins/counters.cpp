@@ -11,7 +11,9 @@ Button& coinCounter(Node& parent, const std::string& name) {
     Node& node = parent.addChild(name).setSizeDelta({152, touchSize});
     auto& counter = node.add<CounterCoins>();
     counter.background = card(node.addChild("background").stretch(), paper, touchSize / 2).node();
-    picture(*counter.background, "coin", Sprite::load("Art/coin"), coinSize).node().pin(anchor::left, {gap, 0}, {coinSize, coinSize});
+    picture(*counter.background, "coin", Sprite::load("Art/coin"), coinSize)
+        .node()
+        .pin(anchor::left, {gap, 0}, {coinSize, coinSize});
     counter.label = label(*counter.background, "coins", {}, valueText);
     counter.label->node().stretch({.left = gap + coinSize + 4, .right = gap});
     return pressable(node);

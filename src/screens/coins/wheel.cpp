@@ -31,7 +31,8 @@ void wheels(Node& parent, WheelFortunaController& controller) {
     constexpr float headroom = 48;
     Node& stand = parent.addChild("stand").setSizeDelta({diameter, diameter + headroom});
     Node& axle = stand.addChild("axle").setAnchoredPosition({0, -headroom / 2});
-    controller.wheelshadow = picture(axle, "wheelshadow", Sprite::load("Art/wheel_beginner"), diameter, dim.withAlpha(0.2f));
+    controller.wheelshadow =
+        picture(axle, "wheelshadow", Sprite::load("Art/wheel_beginner"), diameter, dim.withAlpha(0.2f));
     controller.wheelshadow->node().setAnchoredPosition({0, -10});
 
     // The drawn sector stops at the right of the wheels' parent; a quarter turn brings that to the top.
@@ -66,9 +67,11 @@ void notes(Node& parent, PanelFortuna& fortuna) {
     const Text mediumPrize{"От 1 до 3 монет, без проигрыша.", "1 to 3 coins on every spin."};
     fortuna.lockedNote = note(parent, "lockedNote", "Art/wheel_medium",
                               {"Золотое колесо за рекламу", "An ad unlocks the gold wheel"}, mediumPrize);
-    fortuna.beginnerNote = note(parent, "beginnerNote", "Art/wheel_beginner", {"В игре синее колесо", "The blue wheel is in play"},
-                                {"Два сектора приносят монету.", "Two of its sectors pay a coin."});
-    fortuna.mediumNote = note(parent, "mediumNote", "Art/wheel_medium", {"В игре золотое колесо", "The gold wheel is in play"}, mediumPrize);
+    fortuna.beginnerNote =
+        note(parent, "beginnerNote", "Art/wheel_beginner", {"В игре синее колесо", "The blue wheel is in play"},
+             {"Два сектора приносят монету.", "Two of its sectors pay a coin."});
+    fortuna.mediumNote = note(parent, "mediumNote", "Art/wheel_medium",
+                              {"В игре золотое колесо", "The gold wheel is in play"}, mediumPrize);
 }
 
 Button& spinButton(Node& footer) {

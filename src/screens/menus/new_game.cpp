@@ -39,7 +39,8 @@ MenuGameSettings& newGameScreen(Node& parent, SharedControls& shared) {
     menu.SelectTimer = choice(pace, "SelectTimer");
     grow(shared.levelChoice(pace));
 
-    menu.ToggleDiagonal = toggleRow(column(form, 0, {.top = gap}), "ToggleDiagonal", {"Диагональ", "Diagonal"}).tMP_toggle;
+    menu.ToggleDiagonal =
+        toggleRow(column(form, 0, {.top = gap}), "ToggleDiagonal", {"Диагональ", "Diagonal"}).tMP_toggle;
 
     menu.ButtonStartGame = primaryButton(screen.footer, "ButtonStartGame", {"Начать", "Start"});
     grow(menu.ButtonStartGame->node());

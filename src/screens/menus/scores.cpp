@@ -66,7 +66,8 @@ MenuScores& scoresScreen(Node& parent) {
     footer(scores, screen.footer);
 
     scores.pref_winnericon = winnerMarkTemplate();
-    scores.menuBaseScores = {source<BaseScoreLocalFriends>(), source<BaseScoreLocalRobot>(), source<BaseScoreOnline>(), source<BaseScoreResult>()};
+    scores.menuBaseScores = {source<BaseScoreLocalFriends>(), source<BaseScoreLocalRobot>(), source<BaseScoreOnline>(),
+                             source<BaseScoreResult>()};
     return scores;
 }
 

@@ -34,7 +34,8 @@ void look(MenuConfigSystem& menu, Node& list, SharedControls& shared) {
     shared.themeChoice(list);
     menu.defaultsprite = cardSprite(gap);
     menu.ToggleSmoothTurnCell = option(list, "ToggleSmoothTurnCell", {"Плавный маркер", "Smooth marker"});
-    menu.ToggleTypedWordlikemarker = option(list, "ToggleTypedWordlikemarker", {"Слово в цвет маркера", "Word in the marker's colour"});
+    menu.ToggleTypedWordlikemarker =
+        option(list, "ToggleTypedWordlikemarker", {"Слово в цвет маркера", "Word in the marker's colour"});
     menu.ToggleFlyLetters = option(list, "ToggleFlyLetters", {"Летящие буквы", "Flying letters"});
     menu.ToggleWaveField = option(list, "ToggleWaveField", {"Волна по фону", "Wave on the background"});
 }
@@ -42,7 +43,8 @@ void look(MenuConfigSystem& menu, Node& list, SharedControls& shared) {
 void playedWords(MenuConfigSystem& menu, Node& list) {
     heading(list, {"Список слов", "Played words"});
     menu.SelectWordsList = dropdown(list, "SelectWordsList", {"Вид списка", "View of the list"});
-    menu.IconSelectWordsList = {Sprite::load("Art/view_column"), Sprite::load("Art/view_near"), Sprite::load("Art/view_apart"), Sprite::load("Art/view_ladder")};
+    menu.IconSelectWordsList = {Sprite::load("Art/view_column"), Sprite::load("Art/view_near"),
+                                Sprite::load("Art/view_apart"), Sprite::load("Art/view_ladder")};
     menu.ToggleMarkIsertLetter = option(list, "ToggleMarkIsertLetter", {"Выделять новую букву", "Mark the new letter"});
     menu.ToggleShowLenghtWords = option(list, "ToggleShowLenghtWords", {"Показывать длину слов", "Show word lengths"});
 }
@@ -59,7 +61,8 @@ void keyboard(MenuConfigSystem& menu, Node& list) {
 
 MenuNameEdit& names(Node& list) {
     auto& edit = list.add<MenuNameEdit>();
-    const Text note{"Имена действуют в новых играх, и по ним ведутся лучшие результаты.", "The names apply to new games, and the best results are kept under them."};
+    const Text note{"Имена действуют в новых играх, и по ним ведутся лучшие результаты.",
+                    "The names apply to new games, and the best results are kept under them."};
     Label& info = themed(label(list, "ChangeInfo", note, leftAligned(sized(bodyText, 26))));
     info.setMargin(Insets::symmetric(12, 0));
     edit.ChangeInfo = info.node();

@@ -13,7 +13,8 @@ Color textColor(const DropdownOption& option) {
     return text.spans.empty() ? ink : text.spans.front().format.color.value_or(ink);
 }
 
-/// A letter as the theme shows it: bare, or on a card in a theme with edges, whose option reads only "*" and gets a note.
+/// A letter as the theme shows it: bare, or on a card in a theme with edges, whose option reads only "*" and gets a
+/// note.
 void themeSample(OptionView& view, float x) {
     Node& sample = floating(view.node().addChild("sample").pin(anchor::left, {x, 0}, {52, 52}));
     Image& edge = card(sample, paper, 12);

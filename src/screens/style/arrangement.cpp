@@ -13,7 +13,9 @@ Stack& arrange(Node& node, float spacing, Insets padding) {
     return layout;
 }
 
-LayoutItem::Rules& rulesOf(Node& node) { return node.getOrAdd<LayoutItem>().rules; }
+LayoutItem::Rules& rulesOf(Node& node) {
+    return node.getOrAdd<LayoutItem>().rules;
+}
 
 void edgeShade(ScrollView& view, EdgeScroll::EdgePosition position) {
     const bool top = position == EdgeScroll::EdgePosition::TopCenter;
@@ -29,20 +31,30 @@ void edgeShade(ScrollView& view, EdgeScroll::EdgePosition position) {
 
 } // namespace
 
-VerticalLayout& stack(Node& node, float spacing, Insets padding) { return arrange<VerticalLayout>(node, spacing, padding); }
+VerticalLayout& stack(Node& node, float spacing, Insets padding) {
+    return arrange<VerticalLayout>(node, spacing, padding);
+}
 
-HorizontalLayout& line(Node& node, float spacing, Insets padding) { return arrange<HorizontalLayout>(node, spacing, padding); }
+HorizontalLayout& line(Node& node, float spacing, Insets padding) {
+    return arrange<HorizontalLayout>(node, spacing, padding);
+}
 
-Node& column(Node& parent, float spacing, Insets padding) { return stack(parent.addChild("column"), spacing, padding).node(); }
+Node& column(Node& parent, float spacing, Insets padding) {
+    return stack(parent.addChild("column"), spacing, padding).node();
+}
 
-Node& row(Node& parent, float spacing, Insets padding) { return line(parent.addChild("row"), spacing, padding).node(); }
+Node& row(Node& parent, float spacing, Insets padding) {
+    return line(parent.addChild("row"), spacing, padding).node();
+}
 
 Node& grow(Node& node, float share) {
     rulesOf(node).grow = share;
     return node;
 }
 
-Node& spacer(Node& parent, float share) { return grow(parent.addChild("spacer"), share); }
+Node& spacer(Node& parent, float share) {
+    return grow(parent.addChild("spacer"), share);
+}
 
 Node& fixedWidth(Node& node, float width) {
     rulesOf(node).width = width;

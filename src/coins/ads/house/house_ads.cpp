@@ -26,7 +26,8 @@ public:
             return;
         HouseCard& card = *HouseAds::Instance->card;
         if (_used || card.presenting())
-            return later(*this, [this] { failedToShow(_used ? "it has been shown before" : "another card is showing"); });
+            return later(*this,
+                         [this] { failedToShow(_used ? "it has been shown before" : "another card is showing"); });
         _used = true;
         _showingOn = card;
         card.present(_rewarding, [this](bool watched) { close(watched); });
