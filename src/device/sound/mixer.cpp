@@ -20,19 +20,19 @@ constexpr std::chrono::seconds awakeAfterSound{2};
 
 /// 0 when the file is missing or of another format.
 ALuint loadBuffer(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 size = 0;
-    const bool loaded = SDL_LoadWAV(file.c_str(), &spec, &bytes, &size);
+    const bool loaded = SDL_LoadWAV(file.c_str(), &format, &bytes, &size);
     const Handle<Uint8, SDL_FreeWAV> samples(bytes);
-    if (!loaded || spec.format != AUDIO_S16SYS || spec.channels > 2) {
+    if (!loaded || format.format != AUDIO_S16SYS || format.channels > 2) {
         logLine("missing or broken sound " + file.string());
         return 0;
     }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, spec.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.get(),
-                 static_cast<ALsizei>(size), spec.freq);
+    alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.get(),
+                 static_cast<ALsizei>(size), format.freq);
     return buffer;
 }
 
