@@ -116,8 +116,13 @@ MyDropdown& dropdown(Node& parent, const std::string& name, const Text& caption,
     parts.border = removableCard(face);
     parts.arrow = icon(face, "expand_more", 48, ink);
     parts.arrow->node().pin(anchor::right, {-gap, 0}, {48, 48});
-    parts.OverAboveLabel = label(face, "OverAboveLabel", {}, leftAligned(sized(captionText, 20)));
-    parts.OverAboveLabel->node().band(anchor::top, -4, 28, side);
+    // A hint on the units stands at the end of the caption's line, clear of the value.
+    TextStyle hint = captionText;
+    hint.align = TextAlign::right;
+    parts.OverAboveLabel = label(made.whole, "OverAboveLabel", {}, hint);
+    parts.OverAboveLabel->node().band(anchor::top, 0, captionHeight - 4, 12);
+    if (ground == Ground::background)
+        themed(*parts.OverAboveLabel);
 
     face.add<UIOnClick>();
     parts.tMP_Dropdown = face.add<Dropdown>();
