@@ -20,11 +20,13 @@ void themeSample(OptionView& view, float x) {
     Image& edge = card(sample, paper, 12);
     Image& letter = icon(sample, "title", 36);
     Label& note = label(sample, "note", {"С гранями", "With edges"}, leftAligned(sized(buttonText, 32)));
-    note.node().pin(anchor::left, {96, 0}, {240, 52});
-    view.onShow.add([&edge, &letter, &note](const DropdownOption& option) {
+    note.node().pin(anchor::left, {68, 0}, {240, 52});
+    view.onShow.add([&view, &edge, &letter, &note](const DropdownOption& option) {
         const bool edged = parseRichText(option.text).plain == "*";
         edge.setEnabled(edged);
         note.node().setActive(edged);
+        // The note says in words what the star stands for.
+        view.label->node().setActive(!edged);
         note.setColor(textColor(option));
         letter.setColor(edged ? ink : textColor(option));
     });
