@@ -38,6 +38,9 @@ Button& action(Node& row, const std::string& name, const Text& text, const std::
     parts.BGLogo->node().pin(anchor::left, {24, 0}, {48, 48});
     parts.Label->node().stretch({88, 6, 12, 6});
     parts.Label->setFontSize(30);
+    // Two of them share a row, so a long caption shrinks onto one line.
+    parts.Label->setOverflow(Overflow::ellipsis);
+    parts.Label->setMinFontSize(22);
     return made;
 }
 
