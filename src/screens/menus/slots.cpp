@@ -39,7 +39,7 @@ Template<button_menu> slotCard() {
     return {"slot", {}, [](Node& node) -> button_menu& {
                 auto& parts = node.add<button_menu>();
                 parts.BG = card(node);
-                stack(node, 0, Insets::symmetric(18, 12));
+                stack(node, 0, Insets::symmetric(24, 16));
                 parts.Label = label(node, "Label", {}, sized(bodyText, 23));
                 parts.Label->setMinFontSize(0);
                 parts.Sing = label(node, "Sing", {}, captionText);
