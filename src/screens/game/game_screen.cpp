@@ -4,6 +4,7 @@
 #include "board/feedback/word_maker.h"
 #include "board/field/field.h"
 #include "board/keyboard/alpha_controller.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "flow/actions/action_gui_button.h"
 #include "flow/players/gui_players_controller.h"
@@ -49,6 +50,23 @@ struct Readout {
     Label& text;
 };
 
+/// A readout as wide as a badge, or as its text on one line, up to twice that. It grows away from its corner, into
+/// the room that the history leaves when the strip of many players fills the top.
+class ReadoutWidth : public Layout {
+public:
+    static constexpr float inset = 6;
+
+    Ref<Label> text;
+
+    float neededWidth() const override {
+        return std::clamp(text->preferredWidth() + 2 * inset, badgeSize.x, 2 * badgeSize.x);
+    }
+    float neededHeight(float) const override { return node().size().y; }
+
+protected:
+    void arrange(Vec2) override {}
+};
+
 /// A text under one of the outer badges. An edged theme's text is always dark, so there it gets a light plate.
 Readout readout(Node& state, const std::string& name, const std::string& textName, Vec2 corner, const TextStyle& look) {
     Node& node = state.addChild(name).pin(corner, {0, -badgeSize.y - 8}, {badgeSize.x, touchSize});
@@ -56,7 +74,10 @@ Readout readout(Node& state, const std::string& name, const std::string& textNam
     plate(ground, ColorController::THEMEBGCOLORbeige);
     ground.add<DinamicBGColorByConfig>();
     Label& text = label(node, textName, {}, look);
-    text.node().stretch(Insets::all(6));
+    text.node().stretch(Insets::all(ReadoutWidth::inset));
+    auto& width = node.add<ReadoutWidth>();
+    width.text = text;
+    width.fitWidth = true;
     return {pressable(node), text};
 }
 
