@@ -7,6 +7,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "flow/actions/action_gui_button.h"
+#include "flow/history/gui_composed_word_list.h"
 #include "flow/players/gui_players_controller.h"
 #include "flow/screen/gui_controller.h"
 #include "flow/screen/gui_top_bar_layer_controller.h"
@@ -45,26 +46,30 @@ void playersStrip(Node& state) {
     strip.ScrollPlayers = ScrollView::addTo(area, ScrollView::Axis::horizontal);
 }
 
-struct Readout {
-    Button& button;
-    Label& text;
-};
-
-/// A readout as wide as a badge, or as its text on one line, up to twice that. It grows away from its corner, into
-/// the room that the history leaves when the strip of many players fills the top.
+/// A readout as wide as a badge, or, while the short history is hidden because the strip of many players fills the
+/// top, as wide as its text on one line, up to twice that. It grows away from its corner.
 class ReadoutWidth : public Layout {
 public:
     static constexpr float inset = 6;
 
     Ref<Label> text;
+    Ref<Node> history;
 
     float neededWidth() const override {
+        if (!text || (history && history->activeSelf()))
+            return badgeSize.x;
         return std::clamp(text->preferredWidth() + 2 * inset, badgeSize.x, 2 * badgeSize.x);
     }
     float neededHeight(float) const override { return node().size().y; }
 
 protected:
     void arrange(Vec2) override {}
+};
+
+struct Readout {
+    Button& button;
+    Label& text;
+    ReadoutWidth& width;
 };
 
 /// A text under one of the outer badges. An edged theme's text is always dark, so there it gets a light plate.
@@ -78,7 +83,7 @@ Readout readout(Node& state, const std::string& name, const std::string& textNam
     auto& width = node.add<ReadoutWidth>();
     width.text = text;
     width.fitWidth = true;
-    return {pressable(node), text};
+    return {pressable(node), text, width};
 }
 
 GUITopBarLayerController& topBar(Node& column) {
@@ -96,7 +101,8 @@ GUITopBarLayerController& topBar(Node& column) {
     const Readout turn = readout(state, "howturn_button", "info", anchor::topRight, sized(buttonText, 24));
     bar.howturn_button = turn.button;
     bar.info = turn.text;
-    historyPanel(state);
+    const GUIComposedWordList& history = historyPanel(state);
+    timer.width.history = turn.width.history = history.ScrollHistory->node();
 
     bar.wordMaker = wordLabel(middle);
     bar.wordMaker->node().band(anchor::center, 0, touchSize, touchSize + 8);
