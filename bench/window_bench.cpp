@@ -1,10 +1,12 @@
-// Real programs in real windows, each beside an empty SDL window. Needs a display:
+// Real programs in real windows, and many games in the driver, each beside an empty SDL window. Needs a display:
 //     xvfb-run -a -s "-screen 0 720x1280x24" build/release/window_bench
 #include "base/files.h"
+#include "scenarios/steps.h"
 #include "support/child_process.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -15,6 +17,12 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double residentMegabytes(int process) {
+    double pages = 0;
+    std::ifstream("/proc/" + std::to_string(process) + "/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 /// A program that has drawn its first frame.
 class Running {
@@ -29,11 +37,7 @@ public:
 
     double firstFrameMilliseconds() const { return _firstFrame.count(); }
 
-    double residentMegabytes() const {
-        double pages = 0;
-        std::ifstream("/proc/" + std::to_string(_process.id()) + "/statm") >> pages >> pages;
-        return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-    }
+    double residentMegabytes() const { return lt::residentMegabytes(_process.id()); }
 
     double cpuSeconds() const {
         clockid_t clock{};
@@ -70,20 +74,26 @@ void firstFrame(benchmark::State& state) {
 }
 BENCHMARK(firstFrame)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+constexpr auto settling = 3s;
+
+/// The program's measure once it has drawn its first frame and settled.
+auto settled(const char* program, const TempFolder& data, auto measure) {
+    Running running(program, data);
+    std::this_thread::sleep_for(settling);
+    return measure(running);
+}
+
+double emptyWindowMegabytes() {
+    return settled("empty_window", TempFolder(), std::mem_fn(&Running::residentMegabytes));
+}
+
 /// Five seconds without input, once the program has settled. The goals are no frames, under 1% of a core, and for
 /// the game at most 60 MB beyond the empty window.
 void atRest(benchmark::State& state, const char* program) {
-    static constexpr auto settling = 3s;
     static constexpr auto watching = 5s;
-    const TempFolder data;
-    const auto settled = [&](const char* name, auto measure) {
-        Running running(name, data);
-        std::this_thread::sleep_for(settling);
-        return measure(running);
-    };
-    const double emptyMegabytes = settled("empty_window", std::mem_fn(&Running::residentMegabytes));
+    const double emptyMegabytes = emptyWindowMegabytes();
     for (auto _ : state)
-        settled(program, [&](Running& running) {
+        settled(program, TempFolder(), [&](Running& running) {
             const double cpuBefore = running.cpuSeconds();
             const int framesBefore = running.frames();
             std::this_thread::sleep_for(watching);
@@ -95,6 +105,61 @@ void atRest(benchmark::State& state, const char* program) {
 }
 BENCHMARK_CAPTURE(atRest, stillScene, "still_window")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(atRest, firstScreen, "lettertrail")->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The driver that this process has started.
+int driverId() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int child = 0; children >> child;)
+            if (std::string name; std::getline(std::ifstream(fmt::format("/proc/{}/comm", child)), name) &&
+                                  std::string_view("lettertrail-driver").starts_with(name))
+                return child;
+    }
+    throw std::runtime_error("the driver is not running");
+}
+
+/// Against the robot on a new 5 × 5 board: three moves each, and out through the in-game menu. Pictures of the
+/// screens keep the renderer's textures as a window's would be.
+void playShortGame(DriverProcess& driver, const std::filesystem::path& picture) {
+    constexpr int moves = 3;
+    driver.tap("Button_single");
+    driver.tap("slot0");
+    if (driver.sees("Continue"))
+        driver.tap("New game");
+    driver.shot(picture);
+    steps::fillNewGame(driver);
+    for (int move = 0; move < moves && steps::awaitTurn(driver); ++move) {
+        driver.shot(picture);
+        steps::playTurn(driver);
+    }
+    steps::awaitTurn(driver);
+    driver.shot(picture);
+    steps::leaveGame(driver);
+    driver.wait(1);
+    driver.shot(picture);
+}
+
+/// Fifty games one after another in the driver, which draws with the real renderer for its pictures. The goals are
+/// at most 60 MB beyond the empty window, and after the last game little more than after the first.
+void manyGames(benchmark::State& state) {
+    constexpr int games = 50;
+    const double emptyMegabytes = emptyWindowMegabytes();
+    for (auto _ : state) {
+        const TempFolder pictures;
+        DriverProcess driver;
+        steps::passFirstRun(driver);
+        std::vector<double> megabytes;
+        for (int game = 0; game < games; ++game) {
+            playShortGame(driver, pictures.path() / "board.png");
+            megabytes.push_back(residentMegabytes(driverId()));
+        }
+        state.counters = {{"game1_MB", megabytes.front()},
+                          {"game25_MB", megabytes[24]},
+                          {"game50_MB", megabytes.back()},
+                          {"empty_MB", emptyMegabytes}};
+    }
+}
+BENCHMARK(manyGames)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace lt
