@@ -30,39 +30,6 @@ float AnimateBaseFaderGUI::finalAlpha() const {
     return eased(std::numeric_limits<float>::max());
 }
 
-void AnimateBaseFaderInGUI::RunAnimateBegin() {
-    canvasGroup().setAlpha(0);
-    RunAnimateContinue();
-}
-
-void AnimateBaseFaderInGUI::RunAnimateContinue() {
-    _start = canvasGroup().alpha();
-    AnimateBase::RunAnimateContinue();
-}
-
-void AnimateBaseFaderInGUI::Animating(float deltatimer) {
-    canvasGroup().setAlpha(std::lerp(_start, Alpha, eased(deltatimer)));
-}
-
-void AnimateBaseFaderInGUI::EndAnimating() {
-    StopAnimate();
-    canvasGroup().setAlpha(Alpha);
-}
-
-void AnimateBaseFaderOutGUI::RunAnimateBegin() {
-    canvasGroup().setAlpha(1);
-    RunAnimateContinue();
-}
-
-void AnimateBaseFaderOutGUI::RunAnimateContinue() {
-    _start = canvasGroup().alpha();
-    AnimateBase::RunAnimateContinue();
-}
-
-void AnimateBaseFaderOutGUI::Animating(float deltatimer) {
-    canvasGroup().setAlpha(std::lerp(_start, Alpha, eased(deltatimer)));
-}
-
 AnimateBaseFaderOutGUI& finalFadeOut(Node& node, float delay) {
     auto& fade = node.getOrAdd<AnimateBaseFaderOutGUI>();
     fade.DelayRandomVector = {delay, delay};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/canvas_group.h"
-#include "ui/tweens/animate_base.h"
+#include "ui/tweens/value_tween.h"
 
 namespace lt {
 
@@ -35,36 +35,33 @@ protected:
     float finalAlpha() const override;
 };
 
-class AnimateBaseFaderInGUI : public AlphaTween {
+class AnimateBaseFaderInGUI : public ValueTween<float, AlphaTween> {
 public:
     float Alpha = 1;
 
     /// From alpha 0.
-    void RunAnimateBegin() override;
-    void RunAnimateContinue() override;
-    void EndAnimating() override;
+    void RunAnimateBegin() override { runFrom(0); }
 
 protected:
-    void Animating(float deltatimer) override;
-
-private:
-    float _start = 0;
+    float value() override { return canvasGroup().alpha(); }
+    void setValue(float alpha) override { canvasGroup().setAlpha(alpha); }
+    float target() const override { return Alpha; }
 };
 
-class AnimateBaseFaderOutGUI : public VanishingTween {
+class AnimateBaseFaderOutGUI : public ValueTween<float, VanishingTween> {
 public:
     float Alpha = 0;
 
     /// From alpha 1.
-    void RunAnimateBegin() override;
-    void RunAnimateContinue() override;
+    void RunAnimateBegin() override { runFrom(1); }
+    /// Ends as a vanishing tween does, not merely at `Alpha`.
+    void EndAnimating() override { VanishingTween::EndAnimating(); }
 
 protected:
-    void Animating(float deltatimer) override;
+    float value() override { return canvasGroup().alpha(); }
+    void setValue(float alpha) override { canvasGroup().setAlpha(alpha); }
+    float target() const override { return Alpha; }
     float finalAlpha() const override { return Alpha; }
-
-private:
-    float _start = 1;
 };
 
 /// The node's fade-out, set to destroy it after standing for `delay` seconds. The caller starts it.

@@ -16,52 +16,32 @@ T& required(const Node& node) {
 
 } // namespace
 
-void AnimateBaseColorGUI::RunAnimateContinue() {
-    _start = required<Graphic>(node()).color();
-    AnimateBase::RunAnimateContinue();
+Color AnimateBaseColorGUI::value() {
+    return required<Graphic>(node()).color();
 }
 
-void AnimateBaseColorGUI::Animating(float deltatimer) {
-    required<Graphic>(node()).setColor(lerp(_start, To, eased(deltatimer)));
+void AnimateBaseColorGUI::setValue(Color color) {
+    required<Graphic>(node()).setColor(color);
 }
 
-void AnimateBaseColorGUI::EndAnimating() {
-    StopAnimate();
-    required<Graphic>(node()).setColor(To);
+int AnimateBaseDigitGUI::value() {
+    return parseInt(required<Label>(node()).text()).value_or(0);
 }
 
-void AnimateBaseDigitGUI::RunAnimateContinue() {
-    _start = parseInt(required<Label>(node()).text()).value_or(0);
-    AnimateBase::RunAnimateContinue();
+void AnimateBaseDigitGUI::setValue(int count) {
+    required<Label>(node()).setText(std::to_string(count));
 }
 
-void AnimateBaseDigitGUI::Animating(float deltatimer) {
-    const double count = std::lerp(_start, To, std::clamp<double>(eased(deltatimer), 0, 1));
-    required<Label>(node()).setText(std::to_string(static_cast<int>(std::floor(count))));
+int AnimateBaseDigitGUI::between(int from, int to, float eased) const {
+    return static_cast<int>(std::floor(std::lerp(from, to, std::clamp<double>(eased, 0, 1))));
 }
 
-void AnimateBaseDigitGUI::EndAnimating() {
-    StopAnimate();
-    required<Label>(node()).setText(std::to_string(To));
+float AnimateBaseFillGUI::value() {
+    return required<Image>(node()).fillAmount();
 }
 
-void AnimateBaseFillGUI::RunAnimateBegin() {
-    required<Image>(node()).setFillAmount(0);
-    RunAnimateContinue();
-}
-
-void AnimateBaseFillGUI::RunAnimateContinue() {
-    _start = required<Image>(node()).fillAmount();
-    AnimateBase::RunAnimateContinue();
-}
-
-void AnimateBaseFillGUI::Animating(float deltatimer) {
-    required<Image>(node()).setFillAmount(std::lerp(_start, FillAmount, eased(deltatimer)));
-}
-
-void AnimateBaseFillGUI::EndAnimating() {
-    StopAnimate();
-    required<Image>(node()).setFillAmount(FillAmount);
+void AnimateBaseFillGUI::setValue(float amount) {
+    required<Image>(node()).setFillAmount(amount);
 }
 
 } // namespace lt

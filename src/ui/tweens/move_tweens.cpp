@@ -2,19 +2,8 @@
 
 namespace lt {
 
-void VectorTween::RunAnimateBegin() {
-    setValue(From);
-    RunAnimateContinue();
-}
-
-void VectorTween::RunAnimateContinue() {
-    _start = value();
-    AnimateBase::RunAnimateContinue();
-}
-
 void VectorTween::EndAnimating() {
-    StopAnimate();
-    setValue(To);
+    ValueTween::EndAnimating();
     if (DestroyAfter)
         Destroyer();
 }

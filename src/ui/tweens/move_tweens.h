@@ -1,27 +1,21 @@
 #pragma once
 
-#include "ui/tweens/animate_base.h"
+#include "ui/tweens/value_tween.h"
 
 namespace lt {
 
 /// The base of the tweens from one point to another. `RunAnimateBegin` starts at `From`.
-class VectorTween : public AnimateBase {
+class VectorTween : public ValueTween<Vec2> {
 public:
     Vec2 From;
     Vec2 To;
     bool DestroyAfter = false;
 
-    void RunAnimateBegin() override;
-    void RunAnimateContinue() override;
+    void RunAnimateBegin() override { runFrom(From); }
     void EndAnimating() override;
 
 protected:
-    void Animating(float deltatimer) override { setValue(lerp(_start, To, eased(deltatimer))); }
-    virtual Vec2 value() const = 0;
-    virtual void setValue(Vec2 value) = 0;
-
-private:
-    Vec2 _start;
+    Vec2 target() const override { return To; }
 };
 
 /// A move is never left half-way: being disabled ends it.
@@ -33,13 +27,13 @@ protected:
 /// Of the position on screen.
 class AnimateBaseMove : public MoveTween {
 protected:
-    Vec2 value() const override { return node().worldPosition(); }
+    Vec2 value() override { return node().worldPosition(); }
     void setValue(Vec2 value) override { node().setWorldPosition(value); }
 };
 
 class AnimateBaseMoveAnchoredGUI : public MoveTween {
 protected:
-    Vec2 value() const override { return node().anchoredPosition(); }
+    Vec2 value() override { return node().anchoredPosition(); }
     void setValue(Vec2 value) override { node().setAnchoredPosition(value); }
 };
 

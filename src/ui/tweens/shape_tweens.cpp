@@ -22,24 +22,8 @@ void AnimateBaseSizeRectGUI::EndAnimating() {
     node().setSizeDelta(To);
 }
 
-void AnimateBaseRotationGUI::RunAnimateBegin() {
-    node().setWorldRotation(From);
-    _start = From;
-    AnimateBase::RunAnimateContinue();
-}
-
-void AnimateBaseRotationGUI::RunAnimateContinue() {
-    _start = node().worldRotation();
-    AnimateBase::RunAnimateContinue();
-}
-
-void AnimateBaseRotationGUI::Animating(float deltatimer) {
-    node().setWorldRotation(2 * angleOf(lerp(halfAngle(_start), halfAngle(To), eased(deltatimer))));
-}
-
-void AnimateBaseRotationGUI::EndAnimating() {
-    StopAnimate();
-    node().setWorldRotation(To);
+float AnimateBaseRotationGUI::between(float from, float to, float eased) const {
+    return 2 * angleOf(lerp(halfAngle(from), halfAngle(to), eased));
 }
 
 } // namespace lt

@@ -10,7 +10,7 @@ public:
     AnimateBaseScaleGUI() { To = {1, 1}; }
 
 protected:
-    Vec2 value() const override { return node().scale(); }
+    Vec2 value() override { return node().scale(); }
     void setValue(Vec2 value) override { node().setScale(value); }
 };
 
@@ -28,20 +28,18 @@ protected:
 };
 
 /// Of the rotation on screen, in degrees counter-clockwise.
-class AnimateBaseRotationGUI : public AnimateBase {
+class AnimateBaseRotationGUI : public ValueTween<float> {
 public:
     float From = 0;
     float To = 180;
 
-    void RunAnimateBegin() override;
-    void RunAnimateContinue() override;
-    void EndAnimating() override;
+    void RunAnimateBegin() override { runFrom(From); }
 
 protected:
-    void Animating(float deltatimer) override;
-
-private:
-    float _start = 0;
+    float value() override { return node().worldRotation(); }
+    void setValue(float degrees) override { node().setWorldRotation(degrees); }
+    float target() const override { return To; }
+    float between(float from, float to, float eased) const override;
 };
 
 } // namespace lt
