@@ -26,6 +26,14 @@ protected:
         driver.waitFor("Create a game");
     }
 
+    /// Takes each new game past its first run and into the lobby.
+    static void enterLobby(const Devices& devices) {
+        for (DriverProcess* driver : devices) {
+            steps::passFirstRun(*driver);
+            enterLobby(*driver);
+        }
+    }
+
     /// Lets every game poll in turn until the condition holds.
     static void pollUntil(const Devices& devices, const std::function<bool()>& condition) {
         for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2); !condition();) {
@@ -131,10 +139,7 @@ TEST_F(Online, TwoGuestsPlayTwoGamesAndAgreeOnTheResults) {
     server.emplace();
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
-    for (DriverProcess* driver : {&ann, &bob}) {
-        steps::passFirstRun(*driver);
-        enterLobby(*driver);
-    }
+    enterLobby({&ann, &bob});
     for (const Devices& devices : {Devices{&ann, &bob}, Devices{&bob, &ann}}) {
         sitDown(devices);
         EXPECT_EQ(ann.game().composedWordlist.size(), 1u);
@@ -193,10 +198,7 @@ TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
     DriverProcess bob(device(2));
     DriverProcess cy(device(3));
     Devices devices{&ann, &bob, &cy};
-    for (DriverProcess* driver : devices) {
-        steps::passFirstRun(*driver);
-        enterLobby(*driver);
-    }
+    enterLobby(devices);
     sitDown(devices);
     pollUntil(devices, [&] { return whoseTurn(devices); });
     DriverProcess* vanishing = whoseTurn(devices);
@@ -214,10 +216,7 @@ TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
     server.emplace();
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
-    for (DriverProcess* driver : {&ann, &bob}) {
-        steps::passFirstRun(*driver);
-        enterLobby(*driver);
-    }
+    enterLobby({&ann, &bob});
     sitDown({&ann, &bob});
     server->process.signal(SIGKILL);
     server->process.exitCode();
