@@ -54,7 +54,9 @@ TEST_F(AdControllers, TheModeDecidesWhatIsRequested) {
 
 TEST_F(AdControllers, AUsedAdvertisementIsForgottenAndAFailedLoadIsRepeatedInTheForeground) {
     launchAll(AdTypeShow::Demo);
-    for (const auto& [format, loader] : network.loaders) {
+    for (const auto& entry : network.loaders) {
+        const AdFormat format = entry.first;
+        ScriptedAds::Loader* const loader = entry.second;
         SCOPED_TRACE(static_cast<int>(format));
         auto& ad = loader->deliver();
         EXPECT_EQ(requestsBy(format, returnToForeground), 0);

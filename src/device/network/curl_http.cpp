@@ -16,6 +16,8 @@ constexpr std::chrono::seconds graceAtExit{1};
 
 /// What a transfer and the worker share. The worker writes `reply` before it sets `finished`.
 struct Exchange {
+    explicit Exchange(HttpRequest request) : request(std::move(request)) {}
+
     HttpRequest request;
     HttpReply reply;
     std::atomic<bool> finished = false;

@@ -15,8 +15,7 @@ constexpr int longestDescription = 100;
 /// On one line, with single spaces.
 std::string cleaned(std::string text) {
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-    const auto surplus = std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; });
-    text.erase(surplus.begin(), surplus.end());
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
     return text;
 }
 
@@ -59,7 +58,7 @@ AskItems& AskPanel::MakeAskPanel(Question question) {
     Ref<prefButton_Ask> cancelButton;
     if (!question.cancelCaption.empty())
         cancelButton = PrepareButton(question.cancelCaption);
-    items.SetAskPanel(std::move(question), cancelButton);
+    items.SetAskPanel(question, cancelButton);
     return items;
 }
 

@@ -22,7 +22,7 @@ Match matchOf(const Node& node, std::string_view what) {
         return Match::whole;
     if (toLower(text) == toLower(what))
         return Match::otherCase;
-    return text.find(what) != text.npos ? Match::part : Match::none;
+    return text.find(what) != std::string::npos ? Match::part : Match::none;
 }
 
 /// The node whose listeners take a press on this one; nothing when they only scroll.
@@ -50,9 +50,10 @@ std::optional<Vec2> linkPoint(const Node& node, std::string_view what) {
 
 std::vector<const Node*> candidates(std::string_view what, Match match) {
     std::vector<const Node*> found;
-    for (const auto visible = visibleNodes(); const VisibleNode& one : visible | std::views::reverse)
-        if (tapListenerOf(*one.node) && matchOf(*one.node, what) == match)
-            found.push_back(one.node);
+    const auto visible = visibleNodes();
+    for (auto one = visible.rbegin(); one != visible.rend(); ++one)
+        if (tapListenerOf(*one->node) && matchOf(*one->node, what) == match)
+            found.push_back(one->node);
     return found;
 }
 
