@@ -15,6 +15,7 @@ struct LocalTime {
     /// 100-nanosecond intervals since the first midnight of the year 1.
     std::int64_t ticks = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 in a defaulted <=> for a null pointer
     auto operator<=>(const LocalTime&) const = default;
     int hour() const;
     LocalTime plusSeconds(double seconds) const;

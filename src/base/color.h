@@ -25,7 +25,10 @@ struct Color {
     static constexpr Color bytes(int r, int g, int b, int a = 255) {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
-    static constexpr Color rgb(unsigned hex) { return bytes(hex >> 16 & 255, hex >> 8 & 255, hex & 255); }
+    static constexpr Color rgb(unsigned hex) {
+        const auto byte = [hex](int shift) { return static_cast<int>(hex >> shift & 255); };
+        return bytes(byte(16), byte(8), byte(0));
+    }
     static Color fromHsv(Hsv hsv);
     /// Reads "#rrggbb", "#rrggbbaa" and the names red, green, black and white.
     static std::optional<Color> parse(std::string_view text);

@@ -18,7 +18,7 @@ struct Folders {
 class Environment {
 public:
     /// Creates the data folder. Throws, naming the cause, when it cannot be written.
-    explicit Environment(Folders folders);
+    explicit Environment(Folders given);
     Environment(const Environment&) = delete;
     ~Environment();
 

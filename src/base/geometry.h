@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace lt {
@@ -52,6 +53,8 @@ struct Vec2i {
     int y = 0;
 
     bool operator==(const Vec2i&) const = default;
+    /// The cells of a grid of this size.
+    std::size_t area() const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(y); }
     void fields(auto& field) {
         field("x", x);
         field("y", y);

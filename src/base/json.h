@@ -43,9 +43,9 @@ const Value* find(const Value& object, const char* key);
 bool parse(std::string_view text, const std::function<void(const Value&)>& take);
 
 template <class T>
-constexpr bool isVector = false;
+inline constexpr bool isVector = false;
 template <class T>
-constexpr bool isVector<std::vector<T>> = true;
+inline constexpr bool isVector<std::vector<T>> = true;
 
 template <class T>
 void writeAny(Value& to, const T& value) {

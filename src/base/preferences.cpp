@@ -94,7 +94,7 @@ bool Preferences::flush() {
         for (const std::string& key : _changed)
             store(key);
         transaction.commit();
-    } catch (const SQLite::Exception& error) {
+    } catch (const std::exception& error) {
         logLine(std::string("cannot store the preferences: ") + error.what());
         return false;
     }

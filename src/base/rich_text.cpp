@@ -20,7 +20,7 @@ public:
     RichText parse(std::string_view text) {
         while (!text.empty()) {
             const size_t next = text.find_first_of("<>", 1);
-            const bool tagShaped = text[0] == '<' && next != text.npos && text[next] == '>';
+            const bool tagShaped = text[0] == '<' && next != std::string_view::npos && text[next] == '>';
             if (tagShaped && apply(text.substr(1, next - 1))) {
                 text.remove_prefix(next + 1);
                 continue;
@@ -50,7 +50,8 @@ private:
             return close(tag.substr(1));
         const size_t equals = tag.find('=');
         const TextFormat before = _format;
-        if (!(equals == tag.npos ? setFlag(tag) : setValue(tag.substr(0, equals), tag.substr(equals + 1))))
+        if (!(equals == std::string_view::npos ? setFlag(tag)
+                                               : setValue(tag.substr(0, equals), tag.substr(equals + 1))))
             return false;
         _open[tag.substr(0, equals)].push_back(before);
         return true;

@@ -114,12 +114,12 @@ std::string trimmed(std::string_view text) {
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    return text.find(from) == text.npos ? std::string(text) : join(split(text, from), to);
+    return text.find(from) == std::string_view::npos ? std::string(text) : join(split(text, from), to);
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    for (size_t at; !separator.empty() && (at = text.find(separator)) != text.npos;) {
+    for (size_t at; !separator.empty() && (at = text.find(separator)) != std::string_view::npos;) {
         pieces.emplace_back(text.substr(0, at));
         text.remove_prefix(at + separator.size());
     }

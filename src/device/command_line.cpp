@@ -38,16 +38,17 @@ std::optional<Vec2i> parseScreenSize(std::string_view text) {
     return std::min(size.x, size.y) >= 100 && std::max(size.x, size.y) <= 8192 ? std::optional(size) : std::nullopt;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): see the declaration
 int Program::main(int argc, char** argv) const {
     const auto report = [this](const std::exception& error) {
         logLine(name + ": " + replaceAll(error.what(), "\n", " "));
     };
     CLI::App app(description, name);
-    LaunchOptions options{.data = defaultDataFolder()};
-    addLaunchOptions(app, options);
-    if (addOptions)
-        addOptions(app);
     try {
+        LaunchOptions options{.data = defaultDataFolder()};
+        addLaunchOptions(app, options);
+        if (addOptions)
+            addOptions(app);
         app.parse(argc, argv);
         run(options);
         return EXIT_SUCCESS;

@@ -32,6 +32,7 @@ struct Program {
     std::function<void(const LaunchOptions&)> run;
 
     /// Gives the exit code. A bad option or an exception ends in one line on standard error.
+    // NOLINTNEXTLINE(bugprone-exception-escape): not the entry point; only CLI11 and the report run outside the try
     int main(int argc, char** argv) const;
 };
 

@@ -16,7 +16,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 }
 
 SDL_Color toSdl(Color color, bool premultiply) {
-    const auto byte = [](float part) { return static_cast<Uint8>(std::clamp(part, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float part) { return static_cast<Uint8>(std::lround(std::clamp(part, 0.f, 1.f) * 255)); };
     const float factor = premultiply ? std::clamp(color.a, 0.f, 1.f) : 1;
     return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};
 }

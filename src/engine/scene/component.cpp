@@ -23,7 +23,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
         return {};
     std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.running(); });
     // Listed before it runs, so that it ends even if it deactivates the node before its first wait.
-    const RoutineHandle handle = _routines.emplace_back(scene()._scheduler.add(std::move(routine)));
+    RoutineHandle handle = _routines.emplace_back(scene()._scheduler.add(std::move(routine)));
     scene()._scheduler.begin(handle);
     return handle;
 }

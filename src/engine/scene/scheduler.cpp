@@ -74,7 +74,7 @@ void Scheduler::step(RunningRoutine& routine) {
 }
 
 void Scheduler::resume(Wait::Kind kind) {
-    // By index, since routines start others; those wait for the next round.
+    // By index, since routines start others; those wait for the next round. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _routines.size(); i < count; ++i) {
         RunningRoutine& routine = *_routines[i];
         const Wait* wait = routine.wait;
@@ -100,6 +100,7 @@ bool Scheduler::hasTimer(const Component& owner, const std::string& name) const 
 }
 
 void Scheduler::runTimers() {
+    // By index, since calls add timers; those wait for the next round. NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _timers.size(); i < count; ++i) {
         PendingTimer& timer = *_timers[i];
         if (!timer.owner || !isDue(timer.due))
