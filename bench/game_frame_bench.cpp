@@ -41,9 +41,7 @@ public:
 
     static ComposedWord findMove() {
         const Position position = Position::of(game(), boardLetters(game()), game().gameSettings.fieldsize);
-        return WordSearch(position)
-            ._RunFindWords(*CoreController::CoreBuild().wordController.OnlyWordDict, 100)
-            .value();
+        return WordSearch(position).RunFindWords(*CoreController::CoreBuild().wordController.OnlyWordDict, 100).value();
     }
 
     void liftCover() {

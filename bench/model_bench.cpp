@@ -55,7 +55,7 @@ void robot(benchmark::State& state) {
             std::optional<ComposedWord> expected;
             std::optional<ComposedWord> found;
             plainTime += milliseconds([&] { expected = plain.find(position, hardLevelLimit); });
-            ourTime += milliseconds([&] { found = WordSearch(position)._RunFindWords(words, hardLevelLimit); });
+            ourTime += milliseconds([&] { found = WordSearch(position).RunFindWords(words, hardLevelLimit); });
             if (found != expected)
                 return state.SkipWithError("the two searches disagree");
         }
@@ -92,7 +92,7 @@ BENCHMARK(dictionaryLoad)->ArgName("lang")->DenseRange(0, 1)->Unit(benchmark::kM
 } // namespace
 } // namespace lt
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     lt::setLogSink([](std::string_view) {});
     const lt::TempFolder data;
     const lt::Environment environment({data.path(), lt::defaultAssetFolder()});
@@ -100,4 +100,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "model_bench: %s\n", error.what());
+    return 1;
 }

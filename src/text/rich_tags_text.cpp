@@ -38,7 +38,7 @@ std::string RichTagsText::TagLinkExt(std::string_view str) {
         return {};
     const std::string shown = escapeRichText(str) + CoreConfigController::CoreBuild().ShowLenghtWord(letterCount(str));
     // A link's id cannot hold angle brackets, and no word has them.
-    return str.find_first_of("<>") == str.npos ? wrap(shown, "link", str) : shown;
+    return str.find_first_of("<>") == std::string_view::npos ? wrap(shown, "link", str) : shown;
 }
 
 } // namespace lt

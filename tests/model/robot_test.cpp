@@ -55,7 +55,7 @@ TEST(WordSearch, KeepsToItsRulesAndBlindSpots) {
         WordMap map;
         for (const std::string& word : split(given.words, " "))
             map.add(word, "");
-        EXPECT_EQ(summary(WordSearch(position)._RunFindWords(WordList(map), given.maxlength)), given.answer)
+        EXPECT_EQ(summary(WordSearch(position).RunFindWords(WordList(map), given.maxlength)), given.answer)
             << given.rule;
     }
 }
@@ -74,7 +74,7 @@ TEST_P(SelfPlay, EveryMoveIsThePlainProceduresAndKeepsTheGameValid) {
         core.setUpGame(settings);
         selfPlay(limit, [&, maxlength = limit](const Position& position) {
             EXPECT_TRUE(isValid(core.game));
-            EXPECT_EQ(summary(WordSearch(position)._RunFindWords(words, maxlength)),
+            EXPECT_EQ(summary(WordSearch(position).RunFindWords(words, maxlength)),
                       summary(plain.find(position, maxlength)))
                 << encodeUtf8(position.thisfield);
         });
@@ -93,7 +93,7 @@ protected:
 
     void start(int maxlength, int delay, std::function<void()> then = {}) {
         players.NewLogic().RunLogicTurn(maxlength, boardLetters(core.game), {5, 5}, delay,
-                                        [this, then](const Logic::LogicToken& answer) {
+                                        [this, then = std::move(then)](const Logic::LogicToken& answer) {
                                             EXPECT_TRUE(players.logic->IsPoolLogic(answer.token));
                                             if (then)
                                                 then();

@@ -65,7 +65,7 @@ void startGame(DriverProcess& driver, const GameChoice& choice) {
 
 std::optional<ComposedWord> findMove(const Game& game, int maxLength) {
     const Position position = Position::of(game, boardLetters(game), game.gameSettings.fieldsize);
-    return WordSearch(position)._RunFindWords(builtInWords(game.gameSettings.lang), maxLength);
+    return WordSearch(position).RunFindWords(builtInWords(game.gameSettings.lang), maxLength);
 }
 
 void playWord(DriverProcess& driver, const ComposedWord& word) {

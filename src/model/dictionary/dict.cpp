@@ -38,7 +38,7 @@ void forEachBelow(pugi::xml_node root, auto visit) {
 void readText(pugi::xml_node element, std::string& text) {
     text = element.value();
     forEachBelow(element, [&](pugi::xml_node part) { text += part.value(); });
-    if (text.find('\n') != text.npos)
+    if (text.find('\n') != std::string::npos)
         std::erase(text, '\n');
 }
 

@@ -96,7 +96,7 @@ std::string WordController::getDictWord(std::string_view text) const {
 }
 
 std::string WordController::GetAnyWordByLenght(int Lenght) const {
-    const std::string word = randomWord(*OnlyWordDict, Lenght);
+    std::string word = randomWord(*OnlyWordDict, Lenght);
     if (!word.empty())
         return word;
     return randomWord(WordList(readBuiltIn(CoreConfigController::SystemLanguageForTypeGame()).FullDict), Lenght);

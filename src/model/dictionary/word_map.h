@@ -33,7 +33,7 @@ private:
     static constexpr std::uint32_t vacant = UINT32_MAX;
 
     /// The slot that holds the word's entry, or the vacant one where it would go.
-    size_t slotOf(std::string_view word) const;
+    size_t slotOf(std::string_view wanted) const;
     void rehash(size_t words);
 
     std::string _text;

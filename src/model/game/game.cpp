@@ -33,7 +33,7 @@ int pointsOf(const std::vector<ComposedWord>& played, int playerIndex) {
 
 std::vector<std::string> boardLetters(const Game& game) {
     const Vec2i size = game.gameSettings.fieldsize;
-    std::vector<std::string> board(size.x * size.y);
+    std::vector<std::string> board(size.area());
     for (const ComposedWord& entry : game.composedWordlist)
         for (int position = 0; const int cell : entry.composed)
             board.at(cell) = letterAt(entry.word, position++);

@@ -36,7 +36,7 @@ bool fitsOnBoard(std::string_view word) {
 class Replay {
 public:
     explicit Replay(const GameSettings& settings)
-        : _settings(settings), _board(settings.fieldsize.x * settings.fieldsize.y, empty), _words{settings.firstword} {
+        : _settings(settings), _board(settings.fieldsize.area(), empty), _words{settings.firstword} {
         const std::u32string word = decodeUtf8(settings.firstword);
         _board.replace(startingWord(settings).composed.front(), word.size(), word);
     }
@@ -56,7 +56,7 @@ private:
     bool isPath(const std::vector<int>& cells) const {
         std::bitset<options::mostCells> used;
         for (size_t i = 0; i < cells.size(); ++i) {
-            if (!within(cells[i], 0, std::ssize(_board) - 1) || used[cells[i]])
+            if (!within<std::ptrdiff_t>(cells[i], 0, std::ssize(_board) - 1) || used[cells[i]])
                 return false;
             if (i > 0 && !areNeighbours(cells[i - 1], cells[i], _settings.fieldsize.x, _settings.diagonal))
                 return false;
@@ -68,7 +68,7 @@ private:
     bool insertAndSpell(const ComposedWord& entry) {
         const std::u32string word = decodeUtf8(entry.word);
         const auto& [letter, position] = entry.insertLetter;
-        if (word.size() != entry.composed.size() || !within(position, 0, std::ssize(word) - 1))
+        if (word.size() != entry.composed.size() || !within<std::ptrdiff_t>(position, 0, std::ssize(word) - 1))
             return false;
         char32_t& target = _board[entry.composed[position]];
         if (target != empty || letter != encodeUtf8(word[position]))

@@ -22,7 +22,7 @@ void Logic::RunLogicTurn(int maxlength, const std::vector<std::string>& incoming
     tasks().run(
         [found, position = Position::of(coreController.game, incominglist, fieldsize),
          words = coreController.wordController.OnlyWordDict,
-         longest = std::max(maxlength, shortestWord)] { *found = WordSearch(position)._RunFindWords(*words, longest); },
+         longest = std::max(maxlength, shortestWord)] { *found = WordSearch(position).RunFindWords(*words, longest); },
         [this, found, delay, wanted = std::weak_ptr(_response)] {
             if (!wanted.expired())
                 answer(std::move(*found), delay);

@@ -45,7 +45,7 @@ void WordSearch::ListCellsPrepare() {
     }
 }
 
-std::optional<ComposedWord> WordSearch::_RunFindWords(const WordList& words, int maxlength) {
+std::optional<ComposedWord> WordSearch::RunFindWords(const WordList& words, int maxlength) {
     const int longest = std::min(maxlength, static_cast<int>(_boardLetters.size()) + 1);
     for (const WordList::Word& word : words.notLongerThan(longest))
         if (_filter.lacksAtMostOne(word.letters) && _filter.maySpell(words.codes(word)))
@@ -74,7 +74,7 @@ std::optional<ComposedWord> WordSearch::tryWord(std::string_view text, std::span
 int WordSearch::FindStr() const {
     std::u32string rest = dword;
     for (const char32_t letter : _boardLetters)
-        if (const size_t at = rest.find(letter); at != rest.npos)
+        if (const size_t at = rest.find(letter); at != std::u32string::npos)
             rest.erase(at, 1);
     if (rest.empty())
         return noneMissing;

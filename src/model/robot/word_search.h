@@ -16,7 +16,7 @@ public:
     /// The position must outlive the search.
     explicit WordSearch(const Position& position);
 
-    std::optional<ComposedWord> _RunFindWords(const WordList& words, int maxlength);
+    std::optional<ComposedWord> RunFindWords(const WordList& words, int maxlength);
 
 private:
     struct Cell {

@@ -106,7 +106,7 @@ void CoreScoreController::CalculateElo(std::vector<Player>& ranked) {
     const float second = ranked[1].playerStatistics.elo;
     for (Player& player : ranked) {
         float& elo = player.playerStatistics.elo;
-        elo = Elo(elo, &player == &ranked[0] ? second : first,
+        elo = Elo(elo, &player == ranked.data() ? second : first,
                   ConvertResultToElo(player.playerGameScore.playerGameResult));
     }
 }

@@ -59,7 +59,7 @@ void selfPlay(int maxlength, const std::function<void(const Position&)>& beforeM
     while (true) {
         const Position position = currentPosition();
         beforeMove(position);
-        const auto move = WordSearch(position)._RunFindWords(*words, maxlength);
+        const auto move = WordSearch(position).RunFindWords(*words, maxlength);
         if (!move)
             return;
         playWord(*move);
