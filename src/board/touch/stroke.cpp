@@ -43,6 +43,7 @@ std::vector<Vec2> pointsCrossed(Vec2 from, Vec2 to, const std::vector<Rect>& cel
     std::ranges::sort(fractions);
 
     std::vector<Vec2> points;
+    points.reserve(fractions.size());
     for (const float fraction : fractions)
         points.push_back(lerp(from, to, fraction));
     return points;

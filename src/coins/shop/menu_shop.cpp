@@ -81,7 +81,7 @@ bool MenuShop::CheckOutCoin(std::function<void(bool)> responcecoin, int _coin, b
     return false;
 }
 
-void MenuShop::offerTopUp(std::function<void(bool)> declined) {
+void MenuShop::offerTopUp(const std::function<void(bool)>& declined) {
     const auto topUp = [this, declined](int) {
         declined(false);
         ActionShowPanel();

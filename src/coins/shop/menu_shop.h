@@ -41,7 +41,7 @@ protected:
     void start() override;
 
 private:
-    void offerTopUp(std::function<void(bool)> declined);
+    void offerTopUp(const std::function<void(bool)>& declined);
 };
 
 } // namespace lt

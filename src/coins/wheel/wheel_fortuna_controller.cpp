@@ -56,7 +56,7 @@ Routine WheelFortunaController::StartAnime() {
     for (float elapsed = 0; elapsed < Timer; elapsed += scene().deltaTime()) {
         const float turned = animationCurve.evaluate(elapsed / Timer) * target;
         turnTo(start + turned);
-        if (const int passed = static_cast<int>(turned / sector + 0.5f); passed > ticks) {
+        if (const int passed = static_cast<int>(std::lround(turned / sector)); passed > ticks) {
             ticks = passed;
             tick();
         }

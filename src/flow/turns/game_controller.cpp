@@ -90,7 +90,7 @@ void GameController::showFullTime() const {
     topBar().UpdateTimerText(TickController::GetTimeFormat(game().gameSettings.timer));
 }
 
-void GameController::TurnAccepted(ComposedWord composedWord) {
+void GameController::TurnAccepted(const ComposedWord& composedWord) {
     if (!isPlaying())
         return;
     AudioController::Instance->PlayAddedWord();

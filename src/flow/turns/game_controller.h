@@ -31,7 +31,7 @@ public:
     /// The game record holds a new state.
     void OnceReceiveFromServer();
     /// The one way in for a word, whoever found it. It is played for the turn player.
-    void TurnAccepted(ComposedWord composedWord);
+    void TurnAccepted(const ComposedWord& composedWord);
     /// A local player's or a robot's turn opens inside this call.
     void NextTurn();
     /// The remaining seconds were refreshed.

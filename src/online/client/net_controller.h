@@ -115,7 +115,8 @@ public:
     // Other players
 
     /// Every failed attempt answers with an empty message.
-    void ActionSendChat(const std::string& _tonetindex, const std::string& _message, OnReply<TableMessage> _answer);
+    void ActionSendChat(const std::string& _tonetindex, const std::string& _message,
+                        const OnReply<TableMessage>& _answer);
     void ActionSendClaim(const std::string& _tonetindex) { sendAbout(urlsendclaim, _tonetindex); }
     void ActionSendAddFriend(const std::string& _tonetindex) { sendAbout(urlsendaddfriend, _tonetindex); }
     void ActionSendLike(const std::string& _tonetindex) { sendAbout(urlsendlike, _tonetindex); }

@@ -18,7 +18,7 @@ bool fitsIntoPath(const std::string& netindex) {
 } // namespace
 
 void NetController::ActionSendChat(const std::string& _tonetindex, const std::string& _message,
-                                   OnReply<TableMessage> _answer) {
+                                   const OnReply<TableMessage>& _answer) {
     const FormFields fields{{"message", _message},
                             {"tonetindex", _tonetindex},
                             {"fromnetindex", localplayer.netindex},

@@ -34,7 +34,7 @@ void MenuOnline::NetActionLobbyList(NetGamesListLobby lobby) {
 }
 
 void MenuOnline::SetSelectorFieldSize(const NetGamesListLobby& lobby) {
-    std::vector<bool> flags(2 * buttonsInRow);
+    std::vector<bool> flags(size_t{2} * buttonsInRow);
     for (const NetTable::NetData& table : lobby.datalist)
         if (const auto settings = tableSettings(table))
             flags.at(ButtonSelector::XYToIndex({settings->fieldsize.x, settings->diagonal}, buttonsInRow)) = true;

@@ -21,14 +21,15 @@ public:
     template <class T>
     void StartNetActionRequestDataRepeat(const std::string& _url, FormFields _formFields, OnReply<T> response,
                                          OnError localrequesterror) {
-        startRoutine(
-            GetMultiRequest(_url, std::move(_formFields), reading(std::move(response)), std::move(localrequesterror)));
+        OnBody onBody = reading(std::move(response));
+        startRoutine(GetMultiRequest(_url, std::move(_formFields), std::move(onBody), std::move(localrequesterror)));
     }
     /// One attempt, which the next poll aborts without a word.
     template <class T>
     void StartNetActionTikRequest(const std::string& _url, FormFields _formFields, OnReply<T> response,
                                   OnError localrequesterror) {
-        startPoll(_url, std::move(_formFields), reading(std::move(response)), std::move(localrequesterror));
+        OnBody onBody = reading(std::move(response));
+        startPoll(_url, std::move(_formFields), std::move(onBody), std::move(localrequesterror));
     }
     void StartNetRequestWithoutReceiveAndRepeat(const std::string& _url, FormFields _formFields);
     /// Outlives `StopAllRequests`, and the scene.

@@ -41,7 +41,7 @@ void AskItems::awake() {
     listen(scene().resized, [this] { layOut(); });
 }
 
-void AskItems::SetAskPanel(Question question, const Ref<prefButton_Ask>& cancelButton) {
+void AskItems::SetAskPanel(const Question& question, const Ref<prefButton_Ask>& cancelButton) {
     destroyNodes(addedother);
     destroyNodes(buttonslist);
     mytag = question.mytag;

@@ -22,7 +22,7 @@ public:
     float MaxHeightPanelAsk = 0; ///< 0 for the height of the container
 
     /// For `AskPanel`, which has turned every caption into one of `question.readyAnswers` or into `cancelButton`.
-    void SetAskPanel(Question question, const Ref<prefButton_Ask>& cancelButton);
+    void SetAskPanel(const Question& question, const Ref<prefButton_Ask>& cancelButton);
     /// For `AskPanel`: the dim starts where the replaced question's stands, so that the screen does not flash.
     void continueDimOf(const AskItems& earlier);
 

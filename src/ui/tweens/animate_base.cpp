@@ -7,10 +7,10 @@ namespace lt {
 
 namespace {
 
-/// By value, since a callback may replace itself.
-void callIfSet(std::function<void()> callback) {
-    if (callback)
-        callback();
+/// Through a copy, since a callback may replace itself.
+void callIfSet(const std::function<void()>& callback) {
+    if (const auto copy = callback)
+        copy();
 }
 
 } // namespace

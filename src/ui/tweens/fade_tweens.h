@@ -55,6 +55,7 @@ public:
     /// From alpha 1.
     void RunAnimateBegin() override { runFrom(1); }
     /// Ends as a vanishing tween does, not merely at `Alpha`.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): passing over the plain landing of ValueTween is the point
     void EndAnimating() override { VanishingTween::EndAnimating(); }
 
 protected:
