@@ -12,7 +12,7 @@ namespace {
 
 using namespace lt::server;
 
-CLI::Validator beginsWith(std::string plain, std::string secure) {
+CLI::Validator beginsWith(const std::string& plain, const std::string& secure) {
     return {[=](const std::string& url) {
                 return url.starts_with(plain) || url.starts_with(secure) ? ""
                                                                          : "must begin with " + plain + " or " + secure;

@@ -5,7 +5,8 @@ namespace {
 
 /// Whether it is written as an account's netindex. SQLite would also take "01" and "1.0" for account 1.
 bool isAccountIndex(std::string_view netindex) {
-    return !netindex.empty() && netindex[0] != '0' && netindex.find_first_not_of("0123456789") == netindex.npos;
+    return !netindex.empty() && netindex[0] != '0' &&
+           netindex.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 } // namespace

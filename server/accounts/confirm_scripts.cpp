@@ -87,7 +87,7 @@ Outcome ConfirmScripts::askToReset(const Request& request) {
     return begin(passwordReset, request, {.address = address});
 }
 
-Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request, Ticket ticket) {
+Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request, const Ticket& ticket) {
     const std::string& password = request.form.text("password");
     if (password.empty())
         throw BadRequest("\"password\" is missing");

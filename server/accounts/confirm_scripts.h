@@ -16,7 +16,7 @@ private:
 
     Outcome askToRegister(const Request& request);
     Outcome askToReset(const Request& request);
-    Outcome begin(const Procedure& procedure, const Request& request, Ticket ticket);
+    Outcome begin(const Procedure& procedure, const Request& request, const Ticket& ticket);
     Outcome mailLink(const Procedure& procedure, const Ticket& ticket);
     Response activate(const Request& request);
     Response reset(const Request& request);

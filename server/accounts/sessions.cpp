@@ -107,6 +107,7 @@ void Sessions::refresh(const std::string& netindex) {
         found->second.player = _accounts.profile(*account);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the netindex of the session that this erases
 void Sessions::end(std::string netindex) {
     const auto found = _byNetindex.find(netindex);
     if (found == _byNetindex.end())

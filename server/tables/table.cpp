@@ -40,7 +40,8 @@ bool hasEnded(const Table& table, const State& state) {
         playing += isPlaying(table, state, seat);
     // The starting word fills one row, and every later word one cell.
     const auto [width, height] = table.settings.fieldsize;
-    const auto words = std::ranges::count(state.composedWordlist, ComposeWordType::word, &ComposedWord::composetype);
+    const auto words =
+        static_cast<int>(std::ranges::count(state.composedWordlist, ComposeWordType::word, &ComposedWord::composetype));
     return playing < 2 || width + words - 1 == width * height;
 }
 
