@@ -17,6 +17,7 @@ protected:
         for (const auto& key : keyboard().celllist)
             ++rows[key->node().anchoredPosition().y];
         std::vector<int> lengths;
+        lengths.reserve(rows.size());
         for (const auto& row : rows)
             lengths.push_back(row.second);
         return lengths;

@@ -120,6 +120,7 @@ TEST_F(Tracing, TheCompassShowsTheWaysOnAndTheWayBack) {
 TEST_F(Tracing, TheTwentySixthCellIsRefused) {
     start({.word = "CHOCOLATE"});
     std::vector<int> snake;
+    snake.reserve(26);
     for (int i = 0; i < 26; ++i)
         snake.push_back(i / 9 == 1 ? 26 - i : i);
     game().composedWordlist.push_back({.word = std::string(26, 'A'), .composed = snake, .insertLetter = {}});

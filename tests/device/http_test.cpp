@@ -17,7 +17,8 @@ using testing::HasSubstr;
 /// and "/silent" is not answered while the server lives.
 class EchoServer {
 public:
-    EchoServer(std::string certificate = {}, std::string key = {}) : _certificate(certificate), _key(key) {
+    EchoServer(std::string certificate = {}, std::string key = {})
+        : _certificate(std::move(certificate)), _key(std::move(key)) {
         const sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION;
         _daemon =

@@ -33,7 +33,8 @@ struct Pictures : testing::Test, TestDevices {
     }
 
     std::shared_ptr<const TextBlock> set(std::string text, std::optional<float> width = {}, float fontSize = 40) {
-        return typesetter->typeset({.text = text, .fontSize = fontSize, .color = colors::black, .width = width});
+        return typesetter->typeset(
+            {.text = std::move(text), .fontSize = fontSize, .color = colors::black, .width = width});
     }
 };
 

@@ -72,7 +72,7 @@ TEST_F(Sound, PitchChangesWhatIsHeardAndTheDeviceRestsAfterwards) {
         std::this_thread::sleep_for(200ms);
         EXPECT_EQ(fs::file_size(recording), size);
     }
-    EXPECT_NEAR(samplesAbove(3000), clipSamples / 2, 100);
+    EXPECT_NEAR(samplesAbove(3000), clipSamples / 2.0, 100);
     EXPECT_THAT(log, testing::HasSubstr("absent.wav"));
 }
 

@@ -30,7 +30,7 @@ struct CountingPicture : Picture {
     Vec2 size() const override { return {1, 1}; }
     Bitmap rasterize(Vec2i pixels) const override {
         ++rasterized;
-        return {pixels, std::vector<std::uint32_t>(pixels.x * pixels.y)};
+        return {pixels, std::vector<std::uint32_t>(pixels.area())};
     }
     mutable int rasterized = 0;
 };

@@ -23,7 +23,7 @@ struct Call {
     template <class Number>
     std::vector<Number> numbers(std::optional<size_t> count = {}) const {
         std::istringstream words(argument + " ");
-        const std::vector<Number> all(std::istream_iterator<Number>{words}, {});
+        std::vector<Number> all(std::istream_iterator<Number>{words}, {});
         if (!words.eof() || all.size() != count.value_or(all.size()))
             throw Refusal("wrong numbers: \"" + argument + "\"");
         return all;

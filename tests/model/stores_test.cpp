@@ -88,7 +88,7 @@ using Stores = ModelTest;
 TEST_F(Stores, NewGameChoicesAreKeptApartAndRepaired) {
     CoreSetSettingsController& store = CoreSetSettingsController::CoreBuild();
     const auto open = [&](GameType type, int lang) {
-        store.namepref = store.keyFor({.gametype = type, .lang = lang});
+        store.namepref = CoreSetSettingsController::keyFor({.gametype = type, .lang = lang});
         store.Load();
         return store.gameSetSettings;
     };

@@ -144,7 +144,7 @@ Reply Device::lostPoll() {
 }
 
 NetTable Device::poll() {
-    const auto reply = lostPoll().as<NetTable>();
+    auto reply = lostPoll().as<NetTable>();
     if (reply.error == "0")
         turntoken = reply.subdata.turntoken;
     return reply;

@@ -100,6 +100,7 @@ std::vector<std::string> netindexes(const NetTable& reply) {
 
 std::vector<std::string> netindexes(const std::vector<const Device*>& devices) {
     std::vector<std::string> found;
+    found.reserve(devices.size());
     for (const Device* device : devices)
         found.push_back(device->me.netindex);
     return found;

@@ -41,8 +41,8 @@ public:
         case 1: return text.substr(0, place);
         case 2: return text.insert(place, poison);
         case 3: return text.replace(place, 1, 1, static_cast<char>(_random()));
-        case 4: return digit == text.npos ? text : text.replace(digit, 1, poison);
-        default: return digit == text.npos ? text : text.replace(digit, 1, std::to_string(below(30)));
+        case 4: return digit == std::string::npos ? text : text.replace(digit, 1, poison);
+        default: return digit == std::string::npos ? text : text.replace(digit, 1, std::to_string(below(30)));
         }
     }
 

@@ -95,6 +95,7 @@ TEST_F(Lobby, ExactlyOneGetsTheLastSeat) {
     Device maker = guest();
     maker.make(SampleGame());
     std::vector<std::future<std::string>> joins;
+    joins.reserve(8);
     for (int rival = 0; rival < 8; ++rival)
         joins.push_back(std::async(std::launch::async, [&] { return guest().join(maker.table.game_id); }));
     std::multiset<std::string> codes;

@@ -51,7 +51,7 @@ protected:
     Reply open(int lang = 1) {
         const std::string address = ann.accountPage(lang);
         ann.logOut();
-        const Reply page = browser.get(address);
+        Reply page = browser.get(address);
         RE2::PartialMatch(page.body, "name=\"visit\" value=\"(\\w+)\"", &visit);
         return page;
     }

@@ -25,7 +25,7 @@ std::string Chance::damaged(std::string text) {
     case 2: return text.insert(at, text.substr(below(text.size() + 1), 60));
     case 3: return text.insert(at, oneOf(pieces));
     default:
-        return number == text.npos
+        return number == std::string::npos
                    ? text.insert(at, oneOf(pieces))
                    : text.replace(number, text.find_first_not_of(digits, number) - number, oneOf(numbers));
     }

@@ -36,6 +36,7 @@ const Voice step{0.008, 0.3, {{1, 1, 0.08}, {2, 0.2, 0.04}}};
 /// Notes at even intervals.
 std::vector<Note> run(double interval, const std::vector<Pitch>& pitches, double start = 0) {
     std::vector<Note> notes;
+    notes.reserve(pitches.size());
     for (const int pitch : pitches)
         notes.push_back({start + interval * static_cast<double>(notes.size()), static_cast<double>(pitch)});
     return notes;

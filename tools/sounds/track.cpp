@@ -88,9 +88,9 @@ std::string Track::wav() const {
     appendLittleEndian(bytes, 1, 2);  // PCM
     appendLittleEndian(bytes, 1, 2);  // mono
     appendLittleEndian(bytes, sampleRate, 4);
-    appendLittleEndian(bytes, sampleRate * sampleBytes, 4);
+    appendLittleEndian(bytes, size_t{sampleRate} * sampleBytes, 4);
     appendLittleEndian(bytes, sampleBytes, 2);
-    appendLittleEndian(bytes, 8 * sampleBytes, 2);
+    appendLittleEndian(bytes, size_t{8} * sampleBytes, 2);
     bytes += "data";
     appendLittleEndian(bytes, dataBytes, 4);
     for (const double sample : _samples)

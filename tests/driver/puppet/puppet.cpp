@@ -86,6 +86,7 @@ void Puppet::drag(const std::vector<Vec2>& path) {
 
 void Puppet::trace(const std::vector<int>& cells) {
     std::vector<Vec2> path;
+    path.reserve(cells.size());
     for (const int cell : cells)
         path.push_back(centerOfCell(cell));
     drag(path);

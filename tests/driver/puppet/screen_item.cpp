@@ -6,7 +6,8 @@
 namespace lt {
 
 bool Screen::shows(std::string_view text) const {
-    return std::ranges::any_of(items, [&](const ScreenItem& item) { return item.text.find(text) != item.text.npos; });
+    return std::ranges::any_of(items,
+                               [&](const ScreenItem& item) { return item.text.find(text) != std::string::npos; });
 }
 
 const ScreenItem* Screen::find(std::string_view nameOrText) const {

@@ -11,7 +11,7 @@ namespace {
 int letterCheck(const std::u32string& word, const std::u32string& onBoard) {
     std::u32string rest = word;
     for (const char32_t letter : onBoard) {
-        if (const size_t at = rest.find(letter); at != rest.npos)
+        if (const size_t at = rest.find(letter); at != std::u32string::npos)
             rest.erase(at, 1);
         if (rest.empty())
             return -1;

@@ -26,6 +26,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vecto
     std::vector<std::string> words{programFolder() / "lettertrail-server", "--listen", listen, "--data", data};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -48,7 +49,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vecto
 
 ServerProcess::~ServerProcess() {
     if (_pid > 0)
-        finish(SIGKILL);
+        end(SIGKILL);
 }
 
 int ServerProcess::port() const {
@@ -58,6 +59,10 @@ int ServerProcess::port() const {
 int ServerProcess::finish(int signal) {
     if (_pid <= 0)
         throw std::logic_error("the server has already ended");
+    return end(signal);
+}
+
+int ServerProcess::end(int signal) {
     int status = 0;
     kill(_pid, signal);
     waitpid(_pid, &status, 0);

@@ -24,6 +24,8 @@ public:
     int finish(int signal);
 
 private:
+    int end(int signal);
+
     pid_t _pid = 0;
     std::string _url;
 };

@@ -24,7 +24,9 @@ std::string encodeForm(const Form& form) {
     for (const auto& [name, value] : form) {
         body += '&' + name + '=';
         for (const unsigned char byte : value)
-            body += byte == ' ' ? "+" : std::isalnum(byte) ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+            body += byte == ' '          ? "+"
+                    : std::isalnum(byte) ? std::string(1, static_cast<char>(byte))
+                                         : fmt::format("%{:02X}", byte);
     }
     return body;
 }
