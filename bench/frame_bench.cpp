@@ -16,7 +16,7 @@ class Sway : public Component {
 void frameOf1000Nodes(benchmark::State& state) {
     RecordingPlatform platform;
     Crowd crowd(platform, Scene::referenceSize);
-    for (int i = 0; i < 100; ++i)
+    for (size_t i = 0; i < 100; ++i)
         crowd.scene.canvas().children()[i * 5]->add<Sway>();
     DrawList list;
     crowd.scene.draw(list);

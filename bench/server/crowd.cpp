@@ -10,7 +10,7 @@ bool isComplete(const std::string& response) {
     constexpr std::string_view lengthHeader = "Content-Length: ";
     const size_t headEnd = response.find("\r\n\r\n");
     const size_t length = response.find(lengthHeader);
-    return headEnd != response.npos && length < headEnd &&
+    return headEnd != std::string::npos && length < headEnd &&
            response.size() >= headEnd + 4 + std::strtoul(response.c_str() + length + lengthHeader.size(), nullptr, 10);
 }
 

@@ -19,7 +19,7 @@ public:
     Crowd(int port, int connections);
 
     /// A connection's requests go out one after another.
-    void ask(int connection, std::string request, Answer answer);
+    void ask(int index, std::string request, Answer answer);
     /// Hands out the responses that arrive within a millisecond. Throws when the server hangs up.
     void pump();
     /// Pumps until every request is answered. Throws when that takes minutes.

@@ -18,7 +18,7 @@ constexpr auto now = std::chrono::steady_clock::now;
 
 std::string between(std::string_view text, std::string_view opening, char closing) {
     const size_t found = text.find(opening);
-    if (found == text.npos)
+    if (found == std::string_view::npos)
         return {};
     text.remove_prefix(found + opening.size());
     return std::string(text.substr(0, text.find(closing)));
@@ -61,7 +61,7 @@ public:
                         {"playername", "Phone"}});
     }
 
-    void poll(int index, std::function<void()> done) {
+    void poll(int index, const std::function<void()>& done) {
         _crowd.ask(index, pollRequest(index), [=, this](std::string_view response) {
             expect(response, "0");
             _players[index].turntoken = valueOf(response, "turntoken");
@@ -70,7 +70,7 @@ public:
         });
     }
 
-    void move(int index, std::function<void()> done) {
+    void move(int index, const std::function<void()>& done) {
         Game& table = _tables[index];
         const int mover = 2 * index + table.moves++ % 2;
         const Form form{{"game_id", table.id}, {"gametoken", table.token}, {"data", _states.at(table.moves)}};
@@ -124,12 +124,13 @@ private:
     }
 
     void make(int table) {
+        const int maker = 2 * table;
         const Form form{{"gamename", "lettertrail"},
                         {"playerscount", "2"},
                         {"info", _info},
-                        {"netindex", _players[2 * table].netindex},
+                        {"netindex", _players[maker].netindex},
                         {"data", _states[0]}};
-        _crowd.ask(2 * table, request(2 * table, "lobby/make", form), [=, this](std::string_view response) {
+        _crowd.ask(maker, request(maker, "lobby/make", form), [=, this](std::string_view response) {
             expect(response, "500");
             _tables[table] = {valueOf(response, "game_id"), valueOf(response, "gametoken")};
         });
@@ -168,7 +169,9 @@ void steadyPlay(benchmark::State& state) {
             const auto due = start + Seconds(static_cast<double>(tick) / players);
             while (now() < due)
                 club.crowd().pump();
-            const auto record = [&milliseconds, due] { milliseconds.push_back((now() - due) / 1.0ms); };
+            const auto record = [&milliseconds, due] {
+                milliseconds.push_back(std::chrono::duration<double, std::milli>(now() - due).count());
+            };
             club.poll(tick % players, record);
             if (tick % seconds == 0)
                 club.move(tick / seconds % (players / 2), record);
@@ -214,6 +217,7 @@ void flatOut(benchmark::State& state) {
     Club club(players);
     const std::vector<std::string> pages(players, "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n");
     std::vector<std::string> polls;
+    polls.reserve(players);
     for (int player = 0; player < players; ++player)
         polls.push_back(club.pollRequest(player));
 

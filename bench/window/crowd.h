@@ -23,7 +23,9 @@ public:
                                                Insets::all(8));
         for (int i = 0; i < 500; ++i) {
             Node& tile = scene.canvas().addChild("tile");
-            tile.pin(anchor::bottomLeft, {i % 20 * 36.f, i / 20 * 50.f}, {34, 48}).add<Image>(face);
+            const int column = i % 20;
+            const int row = i / 20;
+            tile.pin(anchor::bottomLeft, {column * 36.f, row * 50.f}, {34, 48}).add<Image>(face);
             tile.addChild("letter").stretch().add<Label>(std::string(1, static_cast<char>('A' + i % 26)));
         }
     }
