@@ -7,7 +7,7 @@ const runs = new Map();
 for (const file of process.argv.slice(2)) {
   try {
     for (const run of JSON.parse(fs.readFileSync(file, "utf8")).benchmarks)
-      if (!run.error_occurred) runs.set(run.name.replace(/\/(iterations:\d+|manual_time|real_time)/g, ""), run);
+      runs.set(run.name.replace(/\/(iterations:\d+|manual_time|real_time)/g, ""), run);
   } catch (error) {
     console.error(`${file}: ${error.message}`);
   }
@@ -23,6 +23,7 @@ const rows = [];
 function figure(label, name, unit, measure, goal) {
   const run = runs.get(name);
   if (!run) return rows.push([label, "missing", "", "NO"]);
+  if (run.error_occurred) return rows.push([label, "failed", run.error_message, "NO"]);
   const value = measure(run);
   const [relation, limit, baseline] = goal(run);
   const meets = relation === "≤" ? value <= limit : value >= limit;
