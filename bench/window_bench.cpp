@@ -106,7 +106,7 @@ void atRest(benchmark::State& state, const char* program) {
 BENCHMARK_CAPTURE(atRest, stillScene, "still_window")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(atRest, firstScreen, "lettertrail")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The driver that this process has started.
+/// The driver that this process has started, found among the children of its threads.
 int driverId() {
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream children(task.path() / "children");
@@ -147,11 +147,15 @@ void manyGames(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder pictures;
         DriverProcess driver;
-        steps::passFirstRun(driver);
         std::vector<double> megabytes;
-        for (int game = 0; game < games; ++game) {
-            playShortGame(driver, pictures.path() / "board.png");
-            megabytes.push_back(residentMegabytes(driverId()));
+        try {
+            steps::passFirstRun(driver);
+            for (int game = 0; game < games; ++game) {
+                playShortGame(driver, pictures.path() / "board.png");
+                megabytes.push_back(residentMegabytes(driverId()));
+            }
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
         }
         state.counters = {{"game1_MB", megabytes.front()},
                           {"game25_MB", megabytes[24]},
