@@ -30,6 +30,14 @@ bool suits(Vec2i sizeIndex, int playersIndex) {
     return sides[sizeIndex.x] * (sides[sizeIndex.y] - 1) % playerCounts[playersIndex] == 0;
 }
 
+/// A number names a size; any other text names one by its length, if that is a size.
+int sideNamedBy(const std::string& text) {
+    if (const std::optional<int> number = parseInt(text))
+        return std::clamp(*number, sides.front(), sides.back());
+    const int length = letterCount(text);
+    return std::ranges::find(sides, length) != sides.end() ? length : sides.front();
+}
+
 const WordController& dictionary() {
     return CoreController::CoreBuild().wordController;
 }
@@ -133,10 +141,9 @@ void MenuGameSettings::setFirstWord(const std::string& word) {
 }
 
 void MenuGameSettings::ActionFirstWord(const std::string& text) {
-    const std::optional<int> number = parseInt(text);
-    const int side = std::clamp(number.value_or(letterCount(text)), sides.front(), sides.back());
+    const int side = sideNamedBy(text);
     changeSize(side - sides.front());
-    if (!number && letterCount(text) == side && dictionary().CheckWordInMain(text))
+    if (!parseInt(text) && letterCount(text) == side && dictionary().CheckWordInMain(text))
         setFirstWord(text);
     else
         ActionReword();

@@ -30,6 +30,10 @@ TEST_F(NewGame, TheTypedTextSetsTheSizeAndOnlyADictionaryWordStays) {
         expectBoard(side, 2);
     }
     EXPECT_EQ(chosen().firstword, "GARDEN");
+    // The input cuts what is typed to the largest size; a longer text names no size at all.
+    hub().menuGameSettings->ActionFirstWord("overgardening");
+    expectBoard(2, 2);
+    enter("InputFieldFirstWord", "garden");
     tap("WordInfo");
     EXPECT_TRUE(sees("GARDEN(6)\n\n" + core().wordController.getDictWord("GARDEN")));
 }
