@@ -50,10 +50,11 @@ std::optional<Vec2> linkPoint(const Node& node, std::string_view what) {
 
 std::vector<const Node*> candidates(std::string_view what, Match match) {
     std::vector<const Node*> found;
-    const auto visible = visibleNodes();
-    for (auto one = visible.rbegin(); one != visible.rend(); ++one)
-        if (tapListenerOf(*one->node) && matchOf(*one->node, what) == match)
-            found.push_back(one->node);
+    for (const VisibleNode& one : visibleNodes())
+        if (tapListenerOf(*one.node) && matchOf(*one.node, what) == match)
+            found.push_back(one.node);
+    // The topmost first.
+    std::ranges::reverse(found);
     return found;
 }
 
