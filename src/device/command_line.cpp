@@ -44,8 +44,9 @@ int Program::main(int argc, char** argv) const {
         logLine(name + ": " + replaceAll(error.what(), "\n", " "));
     };
     CLI::App app(description, name);
+    LaunchOptions options; // as long as the app, which holds references to its fields
     try {
-        LaunchOptions options{.data = defaultDataFolder()};
+        options.data = defaultDataFolder();
         addLaunchOptions(app, options);
         if (addOptions)
             addOptions(app);
