@@ -2,6 +2,7 @@
 #include "device/window/event_translator.h"
 #include "device/window/main_loop.h"
 #include "device/window/renderer.h"
+#include "device/window/texture_cache.h"
 #include "device/window/window.h"
 #include "engine/controls/text_input.h"
 #include "engine/graphics/image.h"
@@ -81,17 +82,21 @@ TEST_P(Rendering, APictureAtItsOwnSizeKeepsEveryPixel) {
 TEST_P(Rendering, TexturesAreKeptWithinTheBudget) {
     const Window window(offscreen);
     const auto picture = std::make_shared<CountingPicture>();
-    const auto drawAt = [&](int width) {
-        window.renderer().draw({{}, {{}}, {0, 0, 0}, {{picture, {width, 1024}, {{}, smallScreen}, 0, 1, 0, 3}}});
+    constexpr int height = 1024;
+    // Four textures a little narrower than a quarter of the budget fit into it, and a fifth does not.
+    constexpr int width = static_cast<int>(TextureCache::budgetBytes / (4 * height * 4)) - 24;
+    const auto drawAt = [&](int extra) {
+        window.renderer().draw(
+            {{}, {{}}, {0, 0, 0}, {{picture, {width + extra, height}, {{}, smallScreen}, 0, 1, 0, 3}}});
         return std::exchange(picture->rasterized, 0);
     };
-    EXPECT_EQ(drawAt(1000), 1);
-    EXPECT_EQ(drawAt(1001), 1);
-    EXPECT_EQ(drawAt(1000), 0);
-    for (int width = 1002; width < 1005; ++width)
-        drawAt(width);
-    EXPECT_EQ(drawAt(1000), 0);
-    EXPECT_EQ(drawAt(1001), 1) << "the longest unused had to go";
+    EXPECT_EQ(drawAt(0), 1);
+    EXPECT_EQ(drawAt(1), 1);
+    EXPECT_EQ(drawAt(0), 0);
+    for (int extra = 2; extra < 5; ++extra)
+        drawAt(extra);
+    EXPECT_EQ(drawAt(0), 0);
+    EXPECT_EQ(drawAt(1), 1) << "the longest unused had to go";
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Rendering, testing::Values("opengl", "software"));

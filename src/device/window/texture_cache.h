@@ -12,8 +12,8 @@ namespace lt {
 /// Pictures as textures, one for each resolution that was asked for.
 class TextureCache {
 public:
-    /// What the last frame used is kept even beyond this.
-    static constexpr size_t budgetBytes = 16 << 20;
+    /// What the last frame used is kept even beyond this, so the budget only bounds the textures kept for later.
+    static constexpr size_t budgetBytes = 4 << 20;
 
     explicit TextureCache(SDL_Renderer* renderer);
 
