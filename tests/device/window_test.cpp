@@ -83,8 +83,9 @@ TEST_P(Rendering, TexturesAreKeptWithinTheBudget) {
     const Window window(offscreen);
     const auto picture = std::make_shared<CountingPicture>();
     constexpr int height = 1024;
+    constexpr size_t bytesPerPixel = 4;
     // Four textures a little narrower than a quarter of the budget fit into it, and a fifth does not.
-    constexpr int width = static_cast<int>(TextureCache::budgetBytes / (4 * height * 4)) - 24;
+    constexpr int width = static_cast<int>(TextureCache::budgetBytes / (4 * bytesPerPixel * height)) - 24;
     const auto drawAt = [&](int extra) {
         window.renderer().draw(
             {{}, {{}}, {0, 0, 0}, {{picture, {width + extra, height}, {{}, smallScreen}, 0, 1, 0, 3}}});
