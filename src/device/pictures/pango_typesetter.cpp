@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    SharedCache<TextBlock> _blocks{512};
+    SharedCache<TextBlock> _blocks{128};
 };
 
 } // namespace
