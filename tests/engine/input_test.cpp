@@ -85,6 +85,25 @@ TEST_F(Controls, TheBackKeyClicksOnlyWhatAFingerCouldReach) {
     EXPECT_EQ(clicks, "b");
 }
 
+TEST_F(Controls, TheBackKeyClicksAPanelOnItsWayInAndPassesOverOneOnItsWayOut) {
+    addButton(canvas(), "a").answersBackKey = true;
+    const auto panel = [this](const std::string& name, float y, bool blocks) -> CanvasGroup& {
+        Node& layer = canvas().addChild(name + "panel").stretch().setAnchoredPosition({0, y});
+        auto& group = layer.add<CanvasGroup>();
+        group.setAlpha(0);
+        group.blocksRaycasts = blocks;
+        addButton(layer, name).answersBackKey = true;
+        return group;
+    };
+    // Still transparent and below the screen's lower edge, as in the first frame of a slide up.
+    CanvasGroup& coming = panel("b", -1280, true);
+    input.key(Key::back);
+    coming.node().destroy();
+    panel("c", 0, false).setAlpha(0.5f);
+    input.key(Key::back);
+    EXPECT_EQ(clicks, "ba");
+}
+
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndGlidesToTheBorder) {
     ScrollView& view = ScrollView::addTo(canvas().addChild("view").stretch());
     view.content->setHeight(1280 + 400);

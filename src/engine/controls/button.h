@@ -7,7 +7,7 @@ namespace lt {
 class Button : public Control {
 public:
     Signal<> onClick;
-    /// The back key (Escape) clicks the topmost such button that a finger could reach.
+    /// The back key (Escape) clicks the topmost such button that nothing covers, even on its way in.
     bool answersBackKey = false;
 
 protected:

@@ -5,6 +5,9 @@
 #include "engine/controls/text_input.h"
 #include "engine/input/raycast.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/traversal.h"
+
+#include <ranges>
 
 namespace lt {
 namespace {
@@ -23,6 +26,30 @@ ScrollView* enclosingScrollView(const Node* node, const std::function<bool(const
         if (auto* view = node->get<ScrollView>(); view && view->canScroll() && suits(*view))
             return view;
     return nullptr;
+}
+
+struct BackButton {
+    Ref<Node> listener;
+    Vec2 point;
+};
+
+/// The topmost button that answers the back key and that nothing covers. A panel counts from the first frame of its
+/// way in, while it is still transparent or beyond the screen's edge: it is what the user is about to see on top.
+BackButton backButton() {
+    constexpr float far = std::numeric_limits<float>::infinity();
+    const Rect everywhere{{-far, -far}, {far, far}};
+    std::vector<Node*> buttons;
+    visitInDrawOrder(
+        [&](const Visit& visit) {
+            if (const auto* button = visit.node->get<Button>(); button && button->answersBackKey && visit.takesPointer)
+                buttons.push_back(visit.node);
+            return visit.takesPointer;
+        },
+        everywhere);
+    for (Node* button : std::views::reverse(buttons))
+        if (const auto point = reachablePointWithin(*button, everywhere))
+            return {listeningNode(*button), *point};
+    return {};
 }
 
 } // namespace
@@ -101,17 +128,11 @@ void Input::key(Key key) {
 }
 
 void Input::clickBackButton() {
-    std::vector<VisibleNode> nodes = visibleNodes();
-    std::ranges::reverse(nodes);
-    for (const VisibleNode& visible : nodes) {
-        const auto* button = visible.node->get<Button>();
-        if (const auto point = button && button->answersBackKey ? reachablePoint(*visible.node) : std::nullopt) {
-            const Vec2 pointer = _position;
-            press(*point);
-            release(*point);
-            _position = pointer;
-            return;
-        }
+    if (const auto [button, point] = backButton(); button) {
+        dropPress();
+        for (const auto event :
+             {&PointerListener::onPointerDown, &PointerListener::onPointerUp, &PointerListener::onPointerClick})
+            notify(button, event, point);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void wheel(float notches);
     /// Typed or pasted text, for the focused input.
     void type(std::string_view text);
-    /// `Key::back` ends text entry, or else clicks the topmost reachable back button.
+    /// `Key::back` ends text entry, or else clicks the topmost back button that nothing covers (see `Button`).
     void key(Key key);
 
     Vec2 pointerPosition() const { return _position; }

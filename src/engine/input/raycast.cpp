@@ -1,6 +1,7 @@
 #include "engine/input/raycast.h"
 
 #include "engine/graphics/graphic.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/traversal.h"
 
 namespace lt {
@@ -29,24 +30,34 @@ std::vector<PointerListener*> pointerListeners(const Node& node) {
     return listeners;
 }
 
-std::vector<Node*> raycast(Vec2 position) {
+std::vector<Node*> raycast(Vec2 position, std::optional<Rect> bounds) {
     std::vector<Node*> hits;
-    visitInDrawOrder([&](const Visit& visit) {
-        if (visit.takesPointer && visit.clip.contains(position) && visit.frame.contains(position) &&
-            catchesPointer(*visit.node))
-            hits.push_back(visit.node);
-        return visit.takesPointer;
-    });
+    visitInDrawOrder(
+        [&](const Visit& visit) {
+            if (visit.takesPointer && visit.clip.contains(position) && visit.frame.contains(position) &&
+                catchesPointer(*visit.node))
+                hits.push_back(visit.node);
+            return visit.takesPointer;
+        },
+        bounds);
     std::ranges::reverse(hits);
     return hits;
 }
 
-Node* pressTarget(Vec2 position) {
-    const std::vector<Node*> hits = raycast(position);
+Node* pressTarget(Vec2 position, std::optional<Rect> bounds) {
+    const std::vector<Node*> hits = raycast(position, bounds);
     return hits.empty() ? nullptr : nearestListening(hits.front());
 }
 
+Node* listeningNode(Node& node) {
+    return nearestListening(&node);
+}
+
 std::optional<Vec2> reachablePoint(const Node& node) {
+    return reachablePointWithin(node, {{}, scene().screenSize()});
+}
+
+std::optional<Vec2> reachablePointWithin(const Node& node, const Rect& bounds) {
     const Node* target = nearestListening(&node);
     if (!target || !node.activeInHierarchy())
         return std::nullopt;
@@ -54,7 +65,7 @@ std::optional<Vec2> reachablePoint(const Node& node) {
     for (const float y : {0.5f, 0.8f, 0.2f, 0.99f, 0.01f})
         for (const float x : {0.5f, 0.1f, 0.9f})
             if (const Vec2 point = frame.toWorld.apply(frame.rect.min + frame.rect.size() * Vec2{x, y});
-                pressTarget(point) == target)
+                pressTarget(point, bounds) == target)
                 return point;
     return std::nullopt;
 }

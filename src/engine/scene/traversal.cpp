@@ -25,11 +25,11 @@ class Walk {
 public:
     explicit Walk(const std::function<bool(const Visit&)>& visitor) : _visitor(visitor) {}
 
-    void run(Node& root, const Rect& screen) {
-        descend(enter(root, {.clip = screen}));
+    void run(Node& root, const Rect& bounds) {
+        descend(enter(root, {.clip = bounds}));
         while (!_lifted.empty()) {
             Visit visit = _lifted.extract(_lifted.begin()).mapped();
-            visit.clip = screen;
+            visit.clip = bounds;
             descend(visit);
         }
     }
@@ -56,8 +56,8 @@ private:
 
 } // namespace
 
-void visitInDrawOrder(const std::function<bool(const Visit&)>& visitor) {
-    Walk(visitor).run(scene().canvas(), {{}, scene().screenSize()});
+void visitInDrawOrder(const std::function<bool(const Visit&)>& visitor, std::optional<Rect> bounds) {
+    Walk(visitor).run(scene().canvas(), bounds.value_or(Rect{{}, scene().screenSize()}));
 }
 
 } // namespace lt
