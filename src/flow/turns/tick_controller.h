@@ -4,7 +4,8 @@
 
 namespace lt {
 
-/// The one-second clock of robot and friends games.
+/// The one-second clock of robot and friends games. It stands still while the application is paused, as a phone's
+/// engine does in the background, and goes on with the second that the pause cut short.
 class TickController : public Component {
 public:
     static inline Ref<TickController> Instance;
@@ -27,12 +28,16 @@ public:
     static std::string GetTimeFormat(int seconds);
 
 protected:
-    void awake() override { Instance = this; }
+    void awake() override;
 
 private:
-    Routine Tick();
+    /// The first tick comes after `firstWait` seconds.
+    Routine Tick(double firstWait);
+    void pause(bool paused);
 
     RoutineHandle _tick;
+    double _lastTick = 0;        ///< scene time
+    std::optional<double> _left; ///< of the second that a pause cut short
 };
 
 } // namespace lt
