@@ -152,6 +152,8 @@ bool Tutorial::EndGame() {
         return false;
     logLine("EndGame()");
     teacherSays(LocalizationText::index101().at(surpassedTheTeacher));
+    // The game has no clock, whose refreshes would otherwise bring the word's points to the badge.
+    strip().UpdatePlayers();
     history().UpdateHistoryList();
     history().ShowWordInList(composedWord);
     topBar().wordMaker->setLabelForWithAction(composedWord);

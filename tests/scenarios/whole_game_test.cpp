@@ -121,6 +121,7 @@ TEST(WholeGame, TheTutorialInRussian) {
     driver.trace({10, 11, 12, 7});
     EXPECT_TRUE(driver.sees("Ученик превзошёл учителя"));
     driver.wait(3);
+    EXPECT_TRUE(driver.sees("Ученик 4")) << "the badge counts the word";
     EXPECT_EQ(driver.game().composedWordlist.back().word, "СЛОН") << "the teacher never moves";
 
     for (int page = 5; page < 12; ++page)
