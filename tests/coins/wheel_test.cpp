@@ -42,6 +42,12 @@ TEST_F(Wheel, PaysTheSectorUnderThePointerOnBothWheelsSpinAfterSpin) {
             controller().Timer = 0.4f;
         const int before = coins();
         panel().ActionRotate();
+        const auto& medium = controller().wheel_medium->rewardFortunalist;
+        const auto inSight = [](const auto& gift) {
+            return gift->icon->node().activeInHierarchy() && gift->node().scale().x > 0.5f;
+        };
+        ASSERT_EQ(std::ranges::count_if(medium, inSight), level == Level::reward ? 8 : 0)
+            << "only the wheel in play shows its prizes, spin " << spin;
         finishSpin();
         const int prize = coins() - before;
         prizes[level].insert(prize);
@@ -74,8 +80,10 @@ TEST_F(Wheel, KeepsTheBetterPermissionAcrossARestartUntilASpinStarts) {
     back();
     EXPECT_TRUE(panel().Panel->activeSelf());
 
+    const int drawn = controller().Value;
     launch();
-    EXPECT_EQ(coins(), 0);
+    EXPECT_GE(drawn, 1);
+    EXPECT_EQ(coins(), drawn) << "a spin cut short pays what it drew";
     EXPECT_FALSE(panel().isSpinReadyAllowLevel());
 }
 

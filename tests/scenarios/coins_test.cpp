@@ -73,5 +73,25 @@ TEST(CoinScenario, AnAdvertisementUnlocksTheGoldWheelForOneSpin) {
     EXPECT_TRUE(driver.sees("Золотое колесо за рекламу"));
 }
 
+TEST(CoinScenario, APrizeIsPaidWhenItIsDrawnThoughTheGameEndsDuringTheSpin) {
+    const TempFolder data;
+    {
+        DriverProcess driver({.data = data.path()});
+        steps::passFirstRun(driver);
+        driver.tap("Button_fortuna");
+        driver.tap("Spin");
+        watchAdvertisement(driver);
+        driver.tap("Spin");
+        driver.wait(1);
+        EXPECT_EQ(textOf(driver, "count_coins"), "0") << "the counter waits for the wheel to stop";
+        driver.kill();
+    }
+    DriverProcess driver({.data = data.path()});
+    driver.wait(2);
+    EXPECT_THAT(textOf(driver, "Button_shop"), testing::AnyOf("1", "2", "3"));
+    driver.tap("Button_fortuna");
+    EXPECT_TRUE(driver.sees("An ad unlocks the gold wheel")) << "the permission was used up with the draw";
+}
+
 } // namespace
 } // namespace lt

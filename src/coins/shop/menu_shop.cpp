@@ -105,6 +105,14 @@ void MenuShop::OutCoinWithBonus(int _coin) {
 
 void MenuShop::InOutCoin(const Ref<Node>& panel, int _coin) {
     wallet().AddCoins(_coin);
+    ShowGain(panel, _coin);
+}
+
+void MenuShop::CreditAhead(int _coin) {
+    wallet().AddCoins(_coin);
+}
+
+void MenuShop::ShowGain(const Ref<Node>& panel, int _coin) {
     UpdateCoin();
     if (_coin > 0 && panel && panel->activeSelf()) {
         AudioController::Build()->PlayCollectCoins();

@@ -21,6 +21,10 @@ public:
     void OutCoinWithBonus(int _coin);
     /// Adds a signed amount to the wallet. A gain sounds and shines on `panel`, a panel's `Panel`, if that is shown.
     void InOutCoin(const Ref<Node>& panel, int _coin);
+    /// For a prize that is won before the user sees it: adds it to the wallet now, and `ShowGain` shows it later.
+    void CreditAhead(int _coin);
+    /// Shows as `InOutCoin` does a gain that is in the wallet already.
+    void ShowGain(const Ref<Node>& panel, int _coin);
     /// Hands every player of the current game the bonus coins that its length earns.
     void SetBonusCoinsCurrentField();
     void UpdateCoin();

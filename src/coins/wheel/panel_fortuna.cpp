@@ -7,7 +7,6 @@
 #include "coins/wheel/wheel_fortuna_controller.h"
 #include "menus/menu_controller.h"
 #include "model/config/color_controller.h"
-#include "model/storage/stored_record.h"
 #include "text/localization_text.h"
 #include "ui/messages/popup_message.h"
 #include "ui/sound/audio_controller.h"
@@ -112,11 +111,16 @@ void PanelFortuna::HandleAdDismissedCallBack() {
 
 void PanelFortuna::StartWheelSpin() {
     ActionButtons(false);
-    eraseRecord(nameallowlevel);
+    if (wheelFortuna->wheel_current != wheelFortuna->wheel_medium)
+        showMediumPrizes(false);
+    // The prize is the user's from the draw on: it is stored with the permission used up, in one flush, so that
+    // quitting during the spin neither loses it nor gives a second spin.
+    preferences().remove(nameallowlevel);
+    menuController->menuShop->CreditAhead(wheelFortuna->Value);
 }
 
 void PanelFortuna::EndWheelSpin() {
-    menuController->menuShop->InOutCoin(Panel, wheelFortuna->Value);
+    menuController->menuShop->ShowGain(Panel, wheelFortuna->Value);
     ActionButtons(true);
     applyPermission(shineSeconds);
 }
@@ -133,7 +137,17 @@ void PanelFortuna::scaleMediumWheel(bool inPlay, float shrinkDelay) {
     scale.To = inPlay ? Vec2{1, 1} : half;
     scale.DelayRandomVector = AnimateBase::Single2Vector(inPlay ? 0 : shrinkDelay);
     scale.animationCurve = AnimationCurves::Instance->MiniSpring;
+    // A prize that paid stays in sight while it is celebrated.
+    scale.Begin = [this, inPlay] { showMediumPrizes(inPlay); };
+    if (inPlay || shrinkDelay == 0 || !wheel.activeInHierarchy())
+        showMediumPrizes(inPlay);
     scale.RunAnimateBegin();
+}
+
+void PanelFortuna::showMediumPrizes(bool shown) {
+    // The icons rather than the gifts, whose pop would end with their node.
+    for (const auto& gift : wheelFortuna->wheel_medium->rewardFortunalist)
+        gift->icon->node().setActive(shown);
 }
 
 void ElementButtonIcon::awake() {

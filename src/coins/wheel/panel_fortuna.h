@@ -60,6 +60,8 @@ private:
     bool needsAdvertisement() const;
     void applyPermission(float shrinkDelay);
     void scaleMediumWheel(bool inPlay, float shrinkDelay);
+    /// The small gold wheel at the centre turns with the blue one: out of play, it shows no prize under the pointer.
+    void showMediumPrizes(bool shown);
 };
 
 /// The advertisement mark on the spin button: shown while a spin needs an advertisement.
