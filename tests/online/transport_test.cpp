@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "model/online/replies.h"
 #include "online/transport/net_controller_transfer.h"
 #include "scene_support/test_scene.h"
@@ -25,41 +26,51 @@ protected:
     };
 };
 
-TEST_F(Transport, ARequestIsTriedTenTimesBeforeGivingUp) {
+TEST_F(Transport, ARequestIsTriedTenTimesWithGrowingPausesBeforeGivingUp) {
     http.responder = [](auto& exchange) { exchange.fail(); };
-    request();
-    wait(1);
+    std::vector<double> failures;
+    net.StartNetActionRequestDataRepeat<DataConnect>("http://host/a", {}, onReply, [&](std::string_view status) {
+        onError(status);
+        failures.push_back(scene().time());
+    });
+    wait(40);
     EXPECT_EQ(heard, "9002 9002 9002 9002 9002 9002 9002 9002 9002 9002 9001 ");
     EXPECT_EQ(http.count(), 10);
-    EXPECT_EQ(http.last().request.url, "http://host/a?timestamp=639090864000000000");
+    EXPECT_EQ(http.exchanges[0].request.url, "http://host/a?timestamp=639090864000000000");
     EXPECT_EQ(http.last().request.timeoutSeconds, 11);
+
+    const double pauses[] = {0.5, 1, 2, 4, 4, 4, 4, 4, 4};
+    for (size_t i = 0; i < std::size(pauses); ++i)
+        EXPECT_NEAR(failures.at(i + 1) - failures.at(i), pauses[i], 0.05) << i;
+    // Longer than the ten failed polls, one a second, after which a game gives up anyway.
+    EXPECT_GT(failures.back() - failures.front(), 10 * 1.0);
 }
 
-TEST_F(Transport, TheFirstAnswerEndsTheAttemptsWhateverItHolds) {
-    const std::pair<std::string, std::string> cases[] = {
-        {R"({"data":"yes"})", "9002 yes "}, {"", "9002 9000 "}, {"{broken", "9002 "}, {R"({"data":7})", "9002 "}};
-    for (const auto& [body, expected] : cases) {
-        request();
-        http.last().fail();
-        wait(0.1);
-        http.last().answer(body);
-        wait(0.1);
-        EXPECT_EQ(std::exchange(heard, ""), expected) << body;
-    }
-    EXPECT_EQ(http.count(), 8);
+TEST_F(Transport, AnUnreadableAnswerIsAFailedAttemptAndTheFirstRecordEndsThem) {
+    const std::optional<std::string> replies[] = {std::nullopt, "", "<html><body>Sign in</body></html>",
+                                                  R"({"data":7})", R"({"data":"yes"})"};
+    http.responder = [&](auto& exchange) {
+        const auto& reply = replies[http.count() - 1];
+        reply ? exchange.answer(*reply) : exchange.fail();
+    };
+    request();
+    wait(20);
+    EXPECT_EQ(heard, "9002 9000 9000 9000 yes ");
+    EXPECT_EQ(http.count(), 5);
 }
 
-TEST_F(Transport, PollsGiveUpFromTheTenthFailureInARow) {
+TEST_F(Transport, PollsGiveUpFromTheTenthFailureInARowUnreadableOrLost) {
     const auto failedPolls = [this](int count) {
         for (int i = 0; i < count; ++i) {
             heard.clear();
             poll();
-            http.last().fail();
+            i % 2 ? http.last().answer("<html>") : http.last().fail();
             wait(0.1);
         }
         return heard;
     };
-    EXPECT_EQ(failedPolls(9), "9002 ");
+    EXPECT_EQ(failedPolls(8), "9000 ");
+    EXPECT_EQ(failedPolls(1), "9002 ");
     EXPECT_EQ(failedPolls(1), "9001 ");
     EXPECT_EQ(failedPolls(1), "9001 ");
     poll();

@@ -5,6 +5,7 @@
 #include "online/transport/status.h"
 #include "online/transport/web_request_helper.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace lt {
@@ -23,28 +24,39 @@ void report(const NetControllerTransfer::OnError& onError, std::string_view stat
 
 } // namespace
 
-void NetControllerTransfer::deliver(const std::string& body, const OnBody& onBody, const OnError& onError) {
-    if (body.empty())
-        return report(onError, status::emptyReply);
+bool NetControllerTransfer::deliver(const HttpReply& reply, const OnBody& onBody) {
+    if (!reply.ok()) {
+        Requests::logFailure(reply);
+        return false;
+    }
+    if (reply.body.empty())
+        return false;
     try {
-        if (!onBody(body))
+        if (!onBody(reply.body)) {
             logLine("catch");
+            return false;
+        }
     } catch (const std::exception& error) {
+        // The reply was read; what its handler made of it is the handler's to report.
         logLine(fmt::format("catch: {}", error.what()));
     }
+    return true;
+}
+
+double NetControllerTransfer::pauseBefore(int attempt) const {
+    return std::min(firstpause * std::pow(2, attempt - 1), longestpause);
 }
 
 Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError) {
     for (int attempt = 0; attempt < maxsend; ++attempt) {
+        if (attempt > 0)
+            co_await waitSeconds(pauseBefore(attempt));
         const auto transfer = post(url, form);
         co_await waitForReply(*transfer);
-        if (transfer->reply()->ok()) {
-            deliver(transfer->reply()->body, onBody, onError);
+        if (deliver(*transfer->reply(), onBody))
             co_return;
-        }
-        Requests::logFailure(*transfer->reply());
         logLine(fmt::format("repeat DataRepeat try= {} max= {}", attempt, maxsend));
-        report(onError, status::attemptFailed);
+        report(onError, transfer->reply()->ok() ? status::emptyReply : status::attemptFailed);
     }
     report(onError, status::gaveUp);
 }
@@ -61,16 +73,15 @@ void NetControllerTransfer::startPoll(const std::string& url, FormFields form, O
 Routine NetControllerTransfer::GetTikRequest(OnBody onBody, OnError onError) {
     co_await waitForReply(*prevrequestNoRepeat);
     const HttpReply reply = *std::exchange(prevrequestNoRepeat, nullptr)->reply();
-    if (reply.ok()) {
-        countrequestfornorepeat = 0;
-        deliver(reply.body, onBody, onError);
+    // Reset first, as the handler may stop the polls and start them anew.
+    const int failures = std::exchange(countrequestfornorepeat, 0);
+    if (deliver(reply, onBody))
         co_return;
-    }
-    Requests::logFailure(reply);
-    const bool patient = ++countrequestfornorepeat < maxsend;
+    countrequestfornorepeat = failures + 1;
+    const bool patient = countrequestfornorepeat < maxsend;
     if (patient)
         logLine(fmt::format("repeat DataNoRepeat try= {} max= {}", countrequestfornorepeat, maxsend));
-    report(onError, patient ? status::attemptFailed : status::gaveUp);
+    report(onError, !patient ? status::gaveUp : reply.ok() ? status::emptyReply : status::attemptFailed);
 }
 
 Routine NetControllerTransfer::keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer) {

@@ -7,7 +7,9 @@
 namespace lt {
 
 /// The four ways of posting a form. Replies arrive in later frames; a failure arrives as a status text. Any callback
-/// may be empty.
+/// may be empty. A reply whose body is empty or not the expected record is a failure too, reported as "9000" where a
+/// lost one is "9002": whatever answers in the game server's place (a sign-in page, a broken proxy) never reads as
+/// work in progress.
 class NetControllerTransfer : public Component {
 public:
     using OnError = std::function<void(std::string_view status)>;
@@ -15,9 +17,13 @@ public:
     using OnReply = std::function<void(const T&)>;
 
     int maxsend = 10; ///< attempts of a retrying request, and failed polls in a row before giving up
+    /// Seconds before the second attempt; each further pause doubles, up to `longestpause`.
+    double firstpause = 0.5;
+    double longestpause = 4;
     int countrequestfornorepeat = 0;
 
-    /// Tries until it gets through, reporting every failed attempt and then giving up.
+    /// Tries until it gets through, reporting every failed attempt and then giving up. The pauses between attempts
+    /// grow, so that the attempts outlast the polls' own patience: a server that is back in time costs no request.
     template <class T>
     void StartNetActionRequestDataRepeat(const std::string& _url, FormFields _formFields, OnReply<T> response,
                                          OnError localrequesterror) {
@@ -40,7 +46,7 @@ public:
     void Aborting();
 
 private:
-    /// False for a body that is not the expected record.
+    /// False, having called nothing, for a body that is not the expected record.
     using OnBody = std::function<bool(const std::string& body)>;
 
     template <class T>
@@ -53,11 +59,14 @@ private:
         };
     }
 
+    /// Seconds to wait before that attempt, counted from 0.
+    double pauseBefore(int attempt) const;
     void startPoll(const std::string& url, FormFields form, OnBody onBody, OnError onError);
     Routine GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError);
     Routine GetTikRequest(OnBody onBody, OnError onError);
     static Routine keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer);
-    static void deliver(const std::string& body, const OnBody& onBody, const OnError& onError);
+    /// Whether the reply was the expected record; logs why not.
+    static bool deliver(const HttpReply& reply, const OnBody& onBody);
 
     std::unique_ptr<HttpTransfer> prevrequestNoRepeat; ///< the poll in flight
     RoutineHandle _poll;
