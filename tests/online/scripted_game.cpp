@@ -26,16 +26,26 @@ void ScriptedGame::restart() {
     wait(0.5);
 }
 
-void ScriptedGame::answer(const std::string& script, const std::string& body) {
+ScriptedHttp::Exchange& ScriptedGame::awaitRequest(const std::string& script) {
     const auto inFlight = [&] {
         return http.count(script) > 0 && !http.last(script).reply && !http.last(script).aborted;
     };
+    // Longer than the longest pause between two attempts of a request.
     for (int frames = 0; !inFlight(); ++frames) {
-        if (frames > 120)
+        if (frames > 300)
             throw std::runtime_error("no request came to " + script + "\n" + screen().describe() + log);
         frame();
     }
-    http.last(script).answer(body);
+    return http.last(script);
+}
+
+void ScriptedGame::answer(const std::string& script, const std::string& body) {
+    awaitRequest(script).answer(body);
+    wait(0.4);
+}
+
+void ScriptedGame::fail(const std::string& script) {
+    awaitRequest(script).fail("connection reset");
     wait(0.4);
 }
 

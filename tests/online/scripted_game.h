@@ -20,6 +20,8 @@ protected:
 
     /// Waits for a request to that script, and answers it.
     void answer(const std::string& script, const std::string& body);
+    /// The same, but the reply is lost.
+    void fail(const std::string& script);
     /// The names of the latest request's fields, in order.
     std::string fieldsSentTo(const std::string& script);
 
@@ -36,6 +38,8 @@ protected:
     GameOnlineData state;
 
 private:
+    ScriptedHttp::Exchange& awaitRequest(const std::string& script);
+
     std::optional<Application> _application;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/controls/scroll_view.h"
 #include "online/chat/popup_message_chat.h"
 #include "online/lobby/menu_online.h"
 #include "online/scripted_game.h"
@@ -106,25 +107,56 @@ TEST_F(Table, ADepartureAndAStateInOnePollSettleTheGameOnce) {
     EXPECT_EQ(standing(1).score, 0);
 }
 
-TEST_F(Table, AFailedChatRequestAddsNoLineAndAnAnsweredOneLocksSending) {
+TEST_F(Table, APhraseIsSentOneAtATimeAndShownOnceHoweverManyAttemptsItTakes) {
     openDialog(1);
     tap("Chat");
     tap("Hello!");
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        http.last("/message.php").fail();
-        frame();
+    for (int attempt = 1; attempt < 10; ++attempt) {
+        fail("/message.php");
+        wait(0.2);
+        EXPECT_THROW(tap("Fine"), std::runtime_error) << attempt;
     }
+    fail("/message.php");
+    EXPECT_EQ(http.count("/message.php"), 10);
     const PopupMessageChat& chat = *PopupMessageChat::Build();
     EXPECT_TRUE(chat.textlist.empty());
 
+    // The first reply is lost on its way back.
     tap("Fine");
+    fail("/message.php");
+    EXPECT_THROW(tap("Thank you"), std::runtime_error);
     answer("/message.php", toJson(NetTable::TableMessage{"1", "2", "Fine"}));
     EXPECT_THROW(tap("Thank you"), std::runtime_error);
     table.messagelist = {{"2", "1", "<color=red>hi"}, {"stranger", "1", "spam"}};
     answerPoll();
     wait(2);
     EXPECT_TRUE(sees("I: Fine\n<b>Bob: <color=red>hi"));
+    EXPECT_EQ(chat.textlist.at("2").size(), 2u);
     EXPECT_NO_THROW(tap("Thank you"));
+}
+
+TEST_F(Table, TheChatLogShowsItsNewestLineAndScrollsBack) {
+    openDialog(1);
+    tap("Chat");
+    const ScrollView& log = *PopupMessageChat::Build()->scrollRectLabel;
+    const auto hidden = [&] { return log.content->size().y - log.viewport->size().y; };
+    const auto shownFromTop = [&] { return log.content->anchoredPosition().y; };
+    for (int line = 1; line <= 12; ++line)
+        table.messagelist.push_back({"2", "1", "line " + std::to_string(line)});
+    answerPoll();
+    ASSERT_GT(hidden(), 0);
+    EXPECT_NEAR(shownFromTop(), hidden(), 1);
+
+    // Downwards, from inside the part of the log in sight.
+    const std::vector<int> area = screen().find("prefTextMessage")->rect;
+    const Vec2 start{area[0] + area[2] / 2.f, Scene::referenceSize.y - static_cast<float>(area[1] + area[3] - 150)};
+    drag({start, start - Vec2{0, 60}, start - Vec2{0, 200}});
+    wait(2);
+    EXPECT_LT(shownFromTop(), hidden() - 100);
+
+    table.messagelist = {{"2", "1", "line 13"}};
+    answerPoll();
+    EXPECT_NEAR(shownFromTop(), hidden(), 1);
 }
 
 TEST_F(Table, EachAnswerOfThePlayerDialogDoesWhatItSays) {

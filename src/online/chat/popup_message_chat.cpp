@@ -86,10 +86,15 @@ void PopupMessageChat::UpdateGui() {
     scene().updateLayout();
     const float height = prefTextMessage->preferredHeight();
     prefTextMessage->node().setHeight(height);
-    scrollRectLabel->content->setHeight(height).setAnchoredPosition({});
+    // The newest line is the one to read; the older ones are a scroll up.
+    const float hidden = std::max(height - scrollRectLabel->viewport->size().y, 0.f);
+    scrollRectLabel->stopMovement();
+    scrollRectLabel->content->setHeight(height).setAnchoredPosition({0, hidden});
 }
 
 void PopupMessageChat::ClearAllChat() {
+    // A phrase still on its way belongs to the game before; the polls' stop has abandoned it.
+    _awaitingAnswer = false;
     textlist.clear();
     player.reset();
     prefTextMessage->setText("");
@@ -98,8 +103,10 @@ void PopupMessageChat::ClearAllChat() {
 
 void PopupMessageChat::send(int phrase) {
     allowSending(false);
+    _awaitingAnswer = true;
     const auto answered = [this, to = *player](const NetTable::TableMessage& sent) {
-        // A failed attempt and a refusal both answer without a text.
+        _awaitingAnswer = false;
+        // A request that failed for good and a refusal both answer without a text.
         if (sent.text.empty())
             return unBlocking();
         logLine("получил сообщение");
@@ -141,7 +148,7 @@ void PopupMessageChat::TimerBloking() {
 
 void PopupMessageChat::unBlocking() {
     cancelInvoke(lockTimer);
-    allowSending(gameAllowsSending());
+    allowSending(!_awaitingAnswer && gameAllowsSending());
 }
 
 } // namespace lt

@@ -60,6 +60,8 @@ private:
     void Blocking();
     void TimerBloking();
     void unBlocking();
+
+    bool _awaitingAnswer = false; ///< one phrase at a time is on its way
 };
 
 } // namespace lt

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "online/client/net_controller.h"
 #include "online/transport/net_controller_transfer_texture.h"
+#include "online/transport/status.h"
 
 #include <fmt/core.h>
 
@@ -24,11 +25,12 @@ void NetController::ActionSendChat(const std::string& _tonetindex, const std::st
                             {"fromnetindex", localplayer.netindex},
                             {"game_id", indextable.game_id}};
     logLine("сообщение отправлено");
-    StartNetActionRequestDataRepeat<TableMessage>(host + urlsendchat, form(fields), _answer,
-                                                  [_answer](std::string_view) {
-                                                      if (_answer)
-                                                          _answer({});
-                                                  });
+    // Answered once, so that a phrase shows once, however many attempts it took.
+    const auto failed = [_answer](std::string_view status) {
+        if (_answer && status == status::gaveUp)
+            _answer({});
+    };
+    StartNetActionRequestDataRepeat<TableMessage>(host + urlsendchat, form(fields), _answer, failed);
 }
 
 void NetController::sendAbout(const std::string& url, const std::string& tonetindex) {
