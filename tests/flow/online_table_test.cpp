@@ -96,6 +96,26 @@ TEST_F(OnlineTable, ASlowUploadNeitherSkipsNorReopensTheTurn) {
     EXPECT_TRUE(strip().itemlist[1]->avatar->marker->node().activeSelf());
 }
 
+TEST_F(OnlineTable, ARefusedMoveGivesWayToTheStateThatTheServerKept) {
+    sitDown(2, 0);
+    deliverState();
+    play(tape);
+    http.last("/turn.php").answer(R"({"error":"1002"})");
+    wait(0.1);
+    answerPoll(toJson(state));
+    EXPECT_EQ(http.last("/table.php").field("turntoken"), "0");
+    EXPECT_THAT(words(), testing::IsEmpty());
+    EXPECT_TRUE(board().fieldIsActive);
+
+    play(tape);
+    EXPECT_EQ(uploads(), 2);
+    http.last("/turn.php").answer(R"({"error":"0"})");
+    acceptUpload();
+    deliverState();
+    EXPECT_THAT(words(), ElementsAre("TAPE"));
+    EXPECT_FALSE(board().fieldIsActive);
+}
+
 TEST_F(OnlineTable, OnlyTheTurnPlayersDeviceSkipsAndOnlyOnce) {
     sitDown(2, 1);
     deliverState();

@@ -47,6 +47,8 @@ void ServerController::RunGame() {
 void ServerController::makeTable() {
     NetController& net = *NetController::Instance;
     MenuOnline::Instance->ShowAwatingPlayers();
+    // A guest has no friends, so a friends-only table of theirs could never fill.
+    game().gameSettings.onlyfriends &= MenuOnline::Instance->isregistered;
     net.playerscount = game().gameSettings.countplayers;
     net.info = toJson(game().gameSettings);
     net.ButtonGameMake(toJson(MakeOnlineData()));
@@ -65,7 +67,12 @@ void ServerController::TurnToServer() {
     topBar().YouTurn(GUITopBarLayerController::playerCount);
     coreController.saveController.GameStateAddSave(CoreConfigController::limitsaves);
     if (turnPlayer().playertype == PlayerType::online) {
-        NetController::Instance->SendData(toJson(MakeOnlineData()));
+        // The state that the server kept after a refusal may be one that the game has seen, and must be shown again.
+        const auto refused = [this, epoch = _epoch] {
+            if (epoch == _epoch)
+                _lastReceived.reset();
+        };
+        NetController::Instance->SendData(toJson(MakeOnlineData()), whileAlive(*this, refused));
     } else {
         TickController::Instance->DropTickValue();
         OnceReceiveFromServer();

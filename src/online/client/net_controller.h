@@ -58,9 +58,9 @@ public:
     std::string netversion = "0";
     std::string constscorename = "???";
     DataConnectMake::Config indextable;
-    int playerscount = 2; ///< of the table to be made
-    std::string info;     ///< the settings of the table to be made, as JSON
-    std::string turntoken = "0";
+    int playerscount = 2;        ///< of the table to be made
+    std::string info;            ///< the settings of the table to be made, as JSON
+    std::string turntoken = "0"; ///< "0" asks for the table's state whatever it is
     AccauntAccess accauntAccess;
     DataConnectLoginCabinet cabinet;
 
@@ -87,8 +87,9 @@ public:
     void ButtonGameMake(const std::string& data);
     void ButtonGameJoin(const std::string& _game_id);
     void ButtonTryCloseTable();
-    /// Not answered with a state: that comes with the next table poll.
-    void SendData(const std::string& data);
+    /// Not answered with a state: that comes with the next table poll. After a refusal, which `refused` hears of, that
+    /// poll brings the server's own.
+    void SendData(const std::string& data, const std::function<void()>& refused = {});
 
     // The account
 
@@ -114,7 +115,7 @@ public:
 
     // Other players
 
-    /// Every failed attempt answers with an empty message.
+    /// Answers once: with the stored line, or with an empty message when every attempt has failed.
     void ActionSendChat(const std::string& _tonetindex, const std::string& _message,
                         const OnReply<TableMessage>& _answer);
     void ActionSendClaim(const std::string& _tonetindex) { sendAbout(urlsendclaim, _tonetindex); }
@@ -128,12 +129,13 @@ public:
         return std::ranges::count(localplayer.friendslistindex, player.netindex) > 0;
     }
 
-    // Scores. Statistics that are not valid arrive as empty ones, and a failure never answers.
+    // Scores. Statistics that are not valid arrive as empty ones. A failure never answers, but the top list's calls
+    // `failed` once every attempt has.
 
     void GetScore(const std::string& netindexlocalplayer, const std::vector<std::string>& scorenames,
                   OnReply<ResponseScore<>> _response);
     void GetBestOnlineScores(const std::string& netindexlocalplayer, const std::string& scorename,
-                             OnReply<BestScore> _response);
+                             OnReply<BestScore> _response, const std::function<void()>& failed = {});
     void SendScore(const std::string& netindex, const PlayerStatistics& statistics, const std::string& scorename);
 
 protected:

@@ -81,13 +81,14 @@ void NetController::ButtonGameMake(const std::string& data) {
         takeSeat(reply);
     };
     logLine("try make online game...");
-    StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamemake, form(fields), take, {});
+    // A table that could not be made leaves nobody waiting for it: the lobby hears the failure.
+    StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamemake, form(fields), take, dispatcher());
 }
 
 void NetController::ButtonGameJoin(const std::string& _game_id) {
     StopTiks();
     StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamejoin, signedForm({{"game_id", _game_id}}),
-                                                     std::bind_front(&NetController::takeSeat, this), {});
+                                                     std::bind_front(&NetController::takeSeat, this), dispatcher());
 }
 
 void NetController::takeSeat(const DataConnectMake& reply) {
@@ -104,9 +105,18 @@ void NetController::ButtonTryCloseTable() {
     StartNetActionRequestDataRepeat<DataConnect>(host + urlgameclose, form(seatFields()), {}, {});
 }
 
-void NetController::SendData(const std::string& data) {
+void NetController::SendData(const std::string& data, const std::function<void()>& refused) {
     const FormFields fields{{"game_id", indextable.game_id}, {"gametoken", indextable.gametoken}, {"data", data}};
-    StartNetActionRequestDataRepeat<DataConnect>(host + urlgameturn, form(fields), {}, dispatcher());
+    const auto take = [this, refused](const DataConnect& reply) {
+        if (reply.error == status::ok)
+            return;
+        // The move is not the table's: the next poll brings the state that the server holds, whatever it is.
+        logLine("the server refused the move: " + reply.error);
+        turntoken = "0";
+        if (refused)
+            refused();
+    };
+    StartNetActionRequestDataRepeat<DataConnect>(host + urlgameturn, form(fields), take, dispatcher());
 }
 
 } // namespace lt

@@ -125,7 +125,9 @@ void MenuOnline::PostConnectShowItems() {
 
 void MenuOnline::NetActionReceive(std::string_view code) {
     logLine(code);
-    loginPanel().WaiterLogin->setActive(false);
+    // A failed attempt is followed by another after a pause, and the player is still waiting for it.
+    if (code != status::attemptFailed)
+        loginPanel().WaiterLogin->setActive(false);
 
     if (code == status::loggedIn) {
         enterRegistered();
