@@ -12,7 +12,8 @@ class ScrollView;
 /// Where the rows of one kind of table come from. They go when the source is disabled or destroyed.
 class MenuBaseScores : public Component {
 public:
-    using Answer = std::function<void(std::vector<Player>)>;
+    /// Nothing when the results cannot be had.
+    using Answer = std::function<void(std::optional<std::vector<Player>>)>;
 
     Template<MenuScoreItem> pref_resultitem;
     Ref<ScrollView> scrollRect;      ///< its content stacks the rows

@@ -131,9 +131,13 @@ void MenuScoreController::loadSize(int index) {
     currentmenuBaseScores->ClearList();
     sign->node().setActive(false);
     PanelWaiter->ActionShowPanel();
-    const auto answer = [this, request = ++_request](std::vector<Player> players) {
-        if (request == _request)
-            showRows(std::move(players));
+    const auto answer = [this, request = ++_request](std::optional<std::vector<Player>> players) {
+        if (request != _request)
+            return;
+        if (players)
+            showRows(std::move(*players));
+        else
+            showSign(LocalizationText::index40_12_1());
     };
     currentmenuBaseScores->GetScoreByFieldSize(index, whileAlive(*this, answer));
 }
@@ -142,8 +146,15 @@ void MenuScoreController::showRows(std::vector<Player> players) {
     currentmenuBaseScores->SetStatistics(*scrollRect, std::move(players));
     scrollRect->stopMovement();
     scrollRect->content->setAnchoredPosition({}).getOrAdd<AnimateBaseFaderInGUI>().RunAnimateBegin();
-    sign->setText(LocalizationText::index40_12());
-    sign->node().setActive(currentmenuBaseScores->listitem.empty());
+    if (currentmenuBaseScores->listitem.empty())
+        showSign(LocalizationText::index40_12());
+    else
+        PanelWaiter->ActionHidePanel();
+}
+
+void MenuScoreController::showSign(const std::string& text) {
+    sign->setText(text);
+    sign->node().setActive(true);
     PanelWaiter->ActionHidePanel();
 }
 

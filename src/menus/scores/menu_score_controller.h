@@ -63,6 +63,7 @@ private:
     void chooseDiagonal(bool diagonal);
     void loadSize(int index);
     void showRows(std::vector<Player> players);
+    void showSign(const std::string& text);
 
     int _request = 0; ///< the number of the only request whose answer is wanted
 };

@@ -61,8 +61,9 @@ void BaseScoreOnline::GetScoreByFieldSize(int sizeIndex, Answer answer) {
     NetController& net = *NetController::Build();
     const std::string name = CoreScoreController::SetOnlineScoreName(
         boardSize(sizeIndex), CoreConfigController::SystemLanguageForTypeGame(), isDiagonal);
-    net.GetBestOnlineScores(net.localplayer.netindex, name,
-                            [answer = std::move(answer)](const BestScore& top) { answer(top.players); });
+    net.GetBestOnlineScores(
+        net.localplayer.netindex, name, [answer](const BestScore& top) { answer(top.players); },
+        [answer] { answer(std::nullopt); });
 }
 
 void BaseScoreOnline::SetStatistics(ScrollView& scroll, std::vector<Player> players) {

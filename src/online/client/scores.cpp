@@ -1,5 +1,6 @@
 #include "model/game/validation.h"
 #include "online/client/net_controller.h"
+#include "online/transport/status.h"
 
 namespace lt {
 namespace {
@@ -22,13 +23,17 @@ void NetController::GetScore(const std::string& netindexlocalplayer, const std::
 }
 
 void NetController::GetBestOnlineScores(const std::string& netindexlocalplayer, const std::string& scorename,
-                                        OnReply<BestScore> _response) {
+                                        OnReply<BestScore> _response, const std::function<void()>& failed) {
     const auto take = [respond = std::move(_response)](BestScore reply) {
         std::ranges::for_each(reply.players, emptyUnlessValid, &Player::playerStatistics);
         respond(reply);
     };
     const FormFields fields{{"scorename", scorename}, {"netindex", netindexlocalplayer}};
-    StartNetActionRequestDataRepeat<BestScore>(host + urldatagetopscore, form(fields), take, {});
+    const auto gaveUp = [failed](std::string_view status) {
+        if (failed && status == status::gaveUp)
+            failed();
+    };
+    StartNetActionRequestDataRepeat<BestScore>(host + urldatagetopscore, form(fields), take, gaveUp);
 }
 
 void NetController::SendScore(const std::string& netindex, const PlayerStatistics& statistics,

@@ -84,6 +84,12 @@ std::string LocalizationText::index40_12() {
         {"Начните играть и тут появятся лучшие результаты", "Start playing and the best results will appear here"});
 }
 
+std::string LocalizationText::index40_12_1() {
+    return Language::localization(
+        {"Нет связи с игровым сервером. Проверьте подключение к интернету и попробуйте ещё раз.",
+         "No connection to the game server. Check your internet connection and try again."});
+}
+
 std::string LocalizationText::index40_13() {
     return Language::localization({"Это я", "It's me"});
 }
