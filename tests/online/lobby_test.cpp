@@ -67,6 +67,39 @@ TEST_F(Lobby, RowsKeepTheirPlacesAndTheFilterKeepsFriends) {
     EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
 }
 
+TEST_F(Lobby, AGuestSeesAndMakesPublicTablesWhateverTheStoredFilterSays) {
+    enterLobby();
+    tap("OnlyFriend");
+    list({tableOf("a")});
+    EXPECT_TRUE(MenuOnline::Instance->listitem.empty());
+
+    tap("button_menuaccount");
+    tap("Log out");
+    answer("/login.php", toJson(DataConnectLogin{"101", {.netindex = "$1", .playername = "Guest"}}));
+    list({tableOf("a")});
+    EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
+    EXPECT_FALSE(screen().find("OnlyFriend"));
+    tap("MakeGame");
+    tap("ButtonStartGame");
+    EXPECT_FALSE(fromJson<GameSettings>(*http.last("/make.php").field("info"))->onlyfriends);
+
+    // Kept for the next login with an account.
+    restart();
+    enterLobby();
+    list({tableOf("a")});
+    EXPECT_TRUE(MenuOnline::Instance->listitem.empty());
+}
+
+TEST_F(Lobby, AJoinThatFailsForGoodEndsTheWaitWithAMessage) {
+    enterLobby();
+    list({tableOf("a")});
+    tap("a");
+    for (int attempt = 0; attempt < 10; ++attempt)
+        fail("/join.php");
+    EXPECT_TRUE(sees("Something went wrong"));
+    EXPECT_FALSE(net().isRepeatTikList() || net().isRepeatTikOnLobby());
+}
+
 TEST_F(Lobby, StatusTextsEndWhereTheyShould) {
     const std::pair<std::string, std::string> cases[] = {
         {"701", "The game is busy"}, {"1000", "version is not supported"}, {"1002", "Something went wrong"}};

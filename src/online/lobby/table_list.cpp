@@ -69,7 +69,9 @@ void MenuOnline::CheckList(NetGamesListLobby& lobby) {
 }
 
 bool MenuOnline::passesFilters(const NetTable::NetData& table, const GameSettings& settings) const {
-    const bool forFriends = settings.onlyfriends || coreSettingsController.gameSetSettings.onlyfriends;
+    // The stored choice waits for the next login with an account: a guest has no friends, nor the toggle.
+    const bool forFriends =
+        settings.onlyfriends || (isregistered && coreSettingsController.gameSetSettings.onlyfriends);
     return (!forFriends || std::ranges::any_of(table.playerslist, &DataLogin::isFriend)) &&
            settings.fieldsize.x == buttonSelector->currentSelectField &&
            settings.diagonal == (buttonSelector->currentSelectDiagonal == 1) &&
