@@ -2,6 +2,7 @@
 #include "base/json.h"
 #include "device/network/curl_http.h"
 #include "scenarios/local_server.h"
+#include "scenarios/loopback_server.h"
 #include "scenarios/steps.h"
 
 #include <chrono>
@@ -19,6 +20,10 @@ class Online : public testing::Test {
 protected:
     DriverOptions device(int seed, const std::filesystem::path& data = {}) const {
         return {.data = data, .seed = seed, .settings = fmt::format(R"({{"host":"{}"}})", server->host)};
+    }
+    /// A game that looks for its server at that address.
+    static DriverOptions deviceAt(const std::string& host, int seed = 1) {
+        return {.seed = seed, .settings = fmt::format(R"({{"host":"{}"}})", host)};
     }
 
     static void enterLobby(DriverProcess& driver) {
@@ -218,16 +223,73 @@ TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
     DriverProcess bob(device(2));
     enterLobby({&ann, &bob});
     sitDown({&ann, &bob});
-    server->process.signal(SIGKILL);
-    server->process.exitCode();
+    server->stop();
 
     ann.waitFor("Something went wrong", 15);
     ann.tap("OK");
     ann.tap("Button_online");
-    ann.waitFor("Something went wrong");
+    ann.waitFor("Something went wrong", 40);
     ann.tap("OK");
     steps::startGame(ann);
     EXPECT_TRUE(steps::awaitTurn(ann));
+}
+
+TEST_F(Online, AServerBackWithinSixSecondsCostsNoMoveAndEndsNoGame) {
+    server.emplace();
+    DriverProcess ann(device(1));
+    DriverProcess bob(device(2));
+    const Devices devices{&ann, &bob};
+    enterLobby(devices);
+    sitDown(devices);
+    pollUntil(devices, [&] { return whoseTurn(devices); });
+    DriverProcess& mover = *whoseTurn(devices);
+    const size_t played = mover.game().composedWordlist.size();
+
+    server->stop();
+    steps::playTurn(mover);
+    for (int second = 0; second < 3; ++second)
+        for (DriverProcess* driver : devices)
+            driver->wait(1);
+    server->restart();
+
+    pollUntil(devices, [&] {
+        return std::ranges::all_of(devices,
+                                   [&](auto* driver) { return driver->game().composedWordlist.size() > played; });
+    });
+    EXPECT_THAT(mover.log(), testing::HasSubstr("repeat DataRepeat try= 2 "));
+    const ComposedWord move = mover.game().composedWordlist.at(played);
+    playToTheEnd(devices);
+    EXPECT_EQ(outcome(ann), outcome(bob));
+    EXPECT_EQ(toJson(ann.game().composedWordlist.at(played)), toJson(move));
+    for (DriverProcess* driver : devices)
+        EXPECT_THAT(driver->log(), testing::Not(testing::HasSubstr("9001")));
+}
+
+TEST_F(Online, ASignInPageOrAnEmptyReplyAtLoginEndsInAMessage) {
+    for (const std::string page : {"<html><body>Sign in to use this network</body></html>", ""}) {
+        const LoopbackServer portal([&](const auto&) { return LoopbackServer::Reply{.body = page}; });
+        DriverProcess ann(deviceAt(portal.host()));
+        steps::passFirstRun(ann);
+        ann.tap("Button_online");
+        ann.waitFor("Something went wrong", 40);
+        ann.tap("OK");
+        EXPECT_TRUE(ann.screen().find("Button_online")) << page;
+    }
+}
+
+TEST_F(Online, TheOnlineBestResultsSayWhenThereIsNoServer) {
+    const std::string nobody = LoopbackServer([](const auto&) { return std::nullopt; }).host();
+    DriverProcess ann(deviceAt(nobody));
+    steps::passFirstRun(ann);
+    ann.tap("Button_onlinescore");
+    ann.tap("Button_back");
+    EXPECT_TRUE(ann.screen().find("Button_onlinescore"));
+
+    ann.tap("Button_onlinescore");
+    ann.waitFor("No connection to the game server", 40);
+    EXPECT_FALSE(ann.screen().find("PanelWaiter"));
+    ann.tap("Button_back");
+    EXPECT_TRUE(ann.screen().find("Button_onlinescore"));
 }
 
 } // namespace
