@@ -43,8 +43,10 @@ bool NetControllerTransfer::deliver(const HttpReply& reply, const OnBody& onBody
     return true;
 }
 
-double NetControllerTransfer::pauseBefore(int attempt) const {
-    return std::min(firstpause * std::pow(2, attempt - 1), longestpause);
+double NetControllerTransfer::pauseBefore(int attempt) {
+    constexpr double first = 0.5;
+    constexpr double longest = 4;
+    return std::min(first * std::pow(2, attempt - 1), longest);
 }
 
 Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError) {

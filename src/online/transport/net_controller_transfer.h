@@ -17,9 +17,6 @@ public:
     using OnReply = std::function<void(const T&)>;
 
     int maxsend = 10; ///< attempts of a retrying request, and failed polls in a row before giving up
-    /// Seconds before the second attempt; each further pause doubles, up to `longestpause`.
-    double firstpause = 0.5;
-    double longestpause = 4;
     int countrequestfornorepeat = 0;
 
     /// Tries until it gets through, reporting every failed attempt and then giving up. The pauses between attempts
@@ -59,8 +56,8 @@ private:
         };
     }
 
-    /// Seconds to wait before that attempt, counted from 0.
-    double pauseBefore(int attempt) const;
+    /// Seconds to wait before that attempt, counted from 0: half a second before the second, doubling up to four.
+    static double pauseBefore(int attempt);
     void startPoll(const std::string& url, FormFields form, OnBody onBody, OnError onError);
     Routine GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError);
     Routine GetTikRequest(OnBody onBody, OnError onError);
