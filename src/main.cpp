@@ -3,6 +3,7 @@
 #include "device/command_line.h"
 #include "device/keys/sodium_key_store.h"
 #include "device/network/curl_http.h"
+#include "device/network/local_server.h"
 #include "device/pictures/cairo_art.h"
 #include "device/pictures/pango_typesetter.h"
 #include "device/sound/openal_audio.h"
@@ -14,8 +15,18 @@
 namespace lt {
 namespace {
 
+constexpr const char* settingsHelp =
+    "The settings of the installation come from its installation.json, then from /etc/lettertrail/installation.json,\n"
+    "then from $XDG_CONFIG_HOME/lettertrail/installation.json (~/.config by default), and last from --settings,\n"
+    "each key by key over the ones before. When they name the server http://127.0.0.1:8471 and nothing answers\n"
+    "there, the game starts the server beside it, with its data in the data folder's \"server\"; it runs while\n"
+    "any game uses it.";
+
 void play(const LaunchOptions& options) {
-    const Installation settings(InstallationSettings::load(defaultAssetFolder(), options.settings));
+    const Installation settings(
+        InstallationSettings::load(defaultAssetFolder(), options.settings, localSettingsFiles()));
+    // Before any thread starts, and as long as the game runs.
+    const auto localServer = useLocalServer(settings.host, options.data);
     // The window outlives the environment, whose worker tasks wake it.
     Window window({options.size, options.fullscreen});
     Environment environment({options.data, defaultAssetFolder()});
@@ -38,6 +49,7 @@ void play(const LaunchOptions& options) {
 } // namespace lt
 
 int main(int argc, char** argv) {
-    return lt::Program{.name = "lettertrail", .description = "A turn-based word game", .run = lt::play}.main(argc,
-                                                                                                             argv);
+    return lt::Program{
+        .name = "lettertrail", .description = "A turn-based word game", .run = lt::play, .footer = lt::settingsHelp}
+        .main(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "base/files.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -95,13 +96,24 @@ void completeAddresses(InstallationSettings& settings) {
 
 } // namespace
 
-InstallationSettings InstallationSettings::load(const fs::path& assets, const std::optional<fs::path>& overrides) {
+InstallationSettings InstallationSettings::load(const fs::path& assets, const std::optional<fs::path>& overrides,
+                                                const std::vector<fs::path>& local) {
     InstallationSettings settings;
     readSettingsFile(assets / "installation.json", settings);
+    for (const fs::path& file : local)
+        if (fs::exists(file))
+            readSettingsFile(file, settings);
     if (overrides)
         readSettingsFile(*overrides, settings);
     completeAddresses(settings);
     return settings;
+}
+
+std::vector<fs::path> localSettingsFiles() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path user = config && *config == '/' ? fs::path(config) : fs::path(home ? home : ".") / ".config";
+    return {"/etc/lettertrail/installation.json", user / "lettertrail" / "installation.json"};
 }
 
 Installation::Installation(InstallationSettings settings) : InstallationSettings(std::move(settings)) {

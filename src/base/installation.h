@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lt {
 
@@ -32,11 +33,17 @@ struct InstallationSettings {
     std::string service_site;   ///< has /doc/info.html
     Ads ads;
 
-    /// Reads installation.json in `assets`, then `overrides` key by key. An empty web address becomes the host's.
-    /// Throws, naming the file and the cause, when either is missing or malformed.
+    /// Reads installation.json in `assets`, then each of `local` that exists, then `overrides`, each key by key over
+    /// what came before. An empty web address becomes the host's. Throws, naming the file and the cause, when a file
+    /// that must be read is missing or malformed.
     static InstallationSettings load(const std::filesystem::path& assets,
-                                     const std::optional<std::filesystem::path>& overrides = {});
+                                     const std::optional<std::filesystem::path>& overrides = {},
+                                     const std::vector<std::filesystem::path>& local = {});
 };
+
+/// Where a computer's administrator and then its player change an installed game's settings: /etc/lettertrail and
+/// $XDG_CONFIG_HOME/lettertrail (by default ~/.config/lettertrail), each with an installation.json.
+std::vector<std::filesystem::path> localSettingsFiles();
 
 /// While it lives, `installation()` reaches its settings.
 class Installation : public InstallationSettings {

@@ -44,6 +44,7 @@ int Program::main(int argc, char** argv) const {
         logLine(name + ": " + replaceAll(error.what(), "\n", " "));
     };
     CLI::App app(description, name);
+    app.footer(footer);
     LaunchOptions options; // as long as the app, which holds references to its fields
     try {
         options.data = defaultDataFolder();

@@ -30,6 +30,7 @@ struct Program {
     std::string description;
     std::function<void(CLI::App&)> addOptions; ///< optional
     std::function<void(const LaunchOptions&)> run;
+    std::string footer; ///< optional; the last lines of --help
 
     /// Gives the exit code. A bad option or an exception ends in one line on standard error.
     // NOLINTNEXTLINE(bugprone-exception-escape): not the entry point; only CLI11 and the report run outside the try

@@ -12,12 +12,16 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-/// Starts the real programs as a player would.
+/// Starts the real programs as a player would, whose own settings name a server that does not answer, so that the
+/// game starts none.
 struct BadConditions : testing::Test {
     ChildProcess start(const fs::path& program, Texts arguments, const std::string& video = "=offscreen") {
+        fs::create_directories(folder / "config" / "lettertrail");
+        std::ofstream(folder / "config" / "lettertrail" / "installation.json") << R"({"host": "http://127.0.0.1:9"})";
         arguments.insert(arguments.begin(), program);
         return ChildProcess(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER" + video, "ALSOFT_DRIVERS=wave",
-                                        "DBUS_SESSION_BUS_ADDRESS=disabled:", "XDG_DATA_HOME=" + folder.string()});
+                                        "DBUS_SESSION_BUS_ADDRESS=disabled:", "XDG_DATA_HOME=" + folder.string(),
+                                        "XDG_CONFIG_HOME=" + (folder / "config").string()});
     }
 
     std::string file(const std::string& name, const std::string& content) {

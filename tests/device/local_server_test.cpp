@@ -1,0 +1,110 @@
+#include "base/files.h"
+#include "device/network/local_server.h"
+#include "support/test_environment.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace lt {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// A socket that listens on a port that the system chose.
+class Listener {
+public:
+    Listener() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 4) != 0 ||
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("cannot listen on loopback");
+        _port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { close(_socket); }
+
+    int port() const { return _port; }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+/// A port that nothing listens on now.
+int freePort() {
+    return Listener().port();
+}
+
+class LocalServer : public testing::Test {
+protected:
+    LocalServerPlace place(const std::string& data, int port) const {
+        return {.port = port,
+                .program = programFolder() / "lettertrail-server",
+                .data = folder.path() / data,
+                .locks = folder.path() / "locks"};
+    }
+
+    static bool stopsAnswering(int port) {
+        for (int tries = 0; tries < 200 && answersOnLoopback(port); ++tries)
+            std::this_thread::sleep_for(50ms);
+        return !answersOnLoopback(port);
+    }
+
+    const TempFolder folder;
+    TestEnvironment environment;
+};
+
+TEST_F(LocalServer, RunsWhileAnyGameUsesItAndStopsAfterTheLast) {
+    const int port = freePort();
+    auto first = std::make_unique<LocalServerUse>(place("first", port));
+    ASSERT_TRUE(answersOnLoopback(port));
+    EXPECT_THAT(environment.log, HasSubstr(fmt::format("runs at 127.0.0.1:{}", port)));
+    {
+        const LocalServerUse second(place("second", port));
+        EXPECT_FALSE(fs::exists(folder.path() / "second")) << "the second game uses the first one's server";
+        first.reset();
+        std::this_thread::sleep_for(1s); // longer than the server's watcher takes to notice
+        EXPECT_TRUE(answersOnLoopback(port)) << "the first game's end leaves the server to the second";
+    }
+    EXPECT_TRUE(stopsAnswering(port));
+
+    {
+        const LocalServerUse again(place("again", port));
+        EXPECT_TRUE(answersOnLoopback(port)) << "a game after the last one starts a server anew";
+        EXPECT_TRUE(fs::exists(folder.path() / "again"));
+    }
+    EXPECT_TRUE(stopsAnswering(port));
+}
+
+TEST_F(LocalServer, StartsNoneWhereSomethingAnswers) {
+    const Listener other;
+    { const LocalServerUse use(place("server", other.port())); }
+    EXPECT_FALSE(fs::exists(folder.path() / "server"));
+    EXPECT_EQ(environment.log, "");
+}
+
+TEST_F(LocalServer, SaysWhyNoneAnswers) {
+    const std::pair<fs::path, const char*> cases[]{
+        {"", "no game server is installed"},
+        {"/absent/lettertrail-server", "did not start"},
+    };
+    for (const auto& [program, reason] : cases) {
+        LocalServerPlace missing = place("server", freePort());
+        missing.program = program;
+        environment.log.clear();
+        const LocalServerUse use(missing);
+        EXPECT_FALSE(answersOnLoopback(missing.port));
+        EXPECT_THAT(environment.log, HasSubstr(reason));
+    }
+}
+
+} // namespace
+} // namespace lt
