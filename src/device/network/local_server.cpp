@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,8 +88,13 @@ void stop(pid_t server) {
     const int users = open(lockFile, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (users < 0)
         _exit(EXIT_FAILURE);
+    const pid_t watcher = getpid();
     const pid_t server = fork();
     if (server == 0) {
+        // Were the watcher killed, nothing would stop the server.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != watcher)
+            _exit(EXIT_FAILURE);
         close(ended);
         execv(arguments[0], arguments);
         _exit(127);
