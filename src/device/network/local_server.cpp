@@ -53,7 +53,7 @@ int openLockFile(const fs::path& file) {
     return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-void pause(std::chrono::milliseconds time) {
+void sleepFor(std::chrono::milliseconds time) {
     const timespec span{.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(time).count()};
     nanosleep(&span, nullptr);
 }
@@ -71,7 +71,7 @@ void stop(pid_t server) {
     for (int waited = 0; waited < 200; ++waited) {
         if (waitpid(server, nullptr, WNOHANG) == server)
             return;
-        pause(50ms);
+        sleepFor(50ms);
     }
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
@@ -104,7 +104,7 @@ void stop(pid_t server) {
             stop(server);
             break;
         }
-        pause(250ms);
+        sleepFor(250ms);
     }
     _exit(EXIT_SUCCESS);
 }
@@ -180,8 +180,9 @@ LocalServerUse::LocalServerUse(const LocalServerPlace& place) : _port(place.port
     _lock = openLockFile(lockFile);
     const int starting = openLockFile(place.locks / fmt::format("local-server-{}.start", place.port));
     if (_lock < 0 || starting < 0) {
+        const std::string cause = strerror(errno);
         close(starting);
-        logLine(fmt::format("cannot lock {}, so no local game server runs: {}", lockFile.string(), strerror(errno)));
+        logLine(fmt::format("cannot lock {}, so no local game server runs: {}", lockFile.string(), cause));
         return;
     }
     // In this order, always: a watcher that holds the first exclusively is stopping its server.
