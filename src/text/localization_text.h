@@ -188,6 +188,8 @@ struct LocalizationText {
     static std::string index205_0_1();      ///< How to register
     static std::string index205_1();        ///< How to reset your password. - Enter your…
     static std::string index205_1_1();      ///< How to reset your password
+    static std::string index206_0();        ///< Licence agreement
+    static std::string index206_1();        ///< Privacy policy
 
     // Rating request
     static std::string index50_5_1();              ///< Go to rating

@@ -140,12 +140,15 @@ TEST_F(Menus, WordInformationNamesWhoPlayedAndShowsTagsAsTyped) {
     }
 }
 
-TEST_F(Menus, ALegalTextHoldsBothLanguagesAndBeginsWithTheUsers) {
+TEST_F(Menus, ALegalTextHoldsBothLanguagesUnderATitleThatItDoesNotRepeat) {
     choose("Button_shop", "button_EULA");
-    EXPECT_THAT(textOf("Text"), AllOf(StartsWith("Licence agreement"), HasSubstr("Лицензионное"), Not(HasSubstr("<"))));
+    EXPECT_EQ(textOf("title"), "Licence agreement");
+    EXPECT_THAT(textOf("Text"), AllOf(Not(HasSubstr("Licence agreement")), HasSubstr("\nЛицензионное соглашение\n"),
+                                      Not(HasSubstr("<"))));
     back();
     tap("button_PP");
-    EXPECT_THAT(textOf("Text"), AllOf(StartsWith("Privacy policy"), HasSubstr("Политика"), Not(HasSubstr("<"))));
+    EXPECT_EQ(textOf("title"), "Privacy policy");
+    EXPECT_THAT(textOf("Text"), AllOf(StartsWith("On your device"), HasSubstr("Политика"), Not(HasSubstr("<"))));
 }
 
 } // namespace

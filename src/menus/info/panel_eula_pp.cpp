@@ -1,10 +1,12 @@
 #include "menus/info/panel_eula_pp.h"
 
 #include "base/environment.h"
+#include "base/rich_text.h"
 #include "base/unicode.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/graphics/label.h"
 #include "text/language.h"
+#include "text/localization_text.h"
 
 #include <algorithm>
 
@@ -14,13 +16,21 @@ namespace {
 /// A file holds the Russian text, this line, and the English text.
 constexpr std::string_view divider = "\n<align=center>* * *</align>\n";
 
-std::string displayLanguageFirst(const std::string& text) {
+/// The page's title names the text already, so the text's own heading goes when it says the same.
+std::string withoutHeading(const std::string& text, const std::string& heading) {
+    const size_t end = text.find('\n');
+    if (parseRichText(text.substr(0, end)).plain != heading)
+        return text;
+    return end == std::string::npos ? std::string{} : text.substr(end);
+}
+
+std::string displayLanguageFirst(const std::string& text, const std::string& heading) {
     std::vector<std::string> versions = split(text, divider);
     if (Language::selectlang != 0)
         std::ranges::reverse(versions);
     for (std::string& version : versions)
         version = "\n" + trimmed(version) + "\n";
-    return trimmed(join(versions, divider));
+    return trimmed(withoutHeading(trimmed(join(versions, divider)), heading));
 }
 
 } // namespace
@@ -32,17 +42,17 @@ void PanelEULA_PP::awake() {
 }
 
 void PanelEULA_PP::ShowEULA() {
-    show(Language::localization({"Соглашение", "Licence agreement"}), mytxtEULA);
+    show(LocalizationText::index206_0(), mytxtEULA);
 }
 
 void PanelEULA_PP::ShowPP() {
-    show(Language::localization({"Конфиденциальность", "Privacy policy"}), mytxtPP);
+    show(LocalizationText::index206_1(), mytxtPP);
 }
 
 void PanelEULA_PP::show(const std::string& heading, const std::string& text) {
     ActionShowPanel();
     title->setText(heading);
-    Text->setText(displayLanguageFirst(text));
+    Text->setText(displayLanguageFirst(text, heading));
     scrollRect->content->setAnchoredPosition({});
 }
 

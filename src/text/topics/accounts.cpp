@@ -181,4 +181,12 @@ std::string LocalizationText::index205_1_1() {
     return Language::localization({"Как сбросить пароль", "How to reset your password"});
 }
 
+std::string LocalizationText::index206_0() {
+    return Language::localization({"Лицензионное соглашение", "Licence agreement"});
+}
+
+std::string LocalizationText::index206_1() {
+    return Language::localization({"Политика конфиденциальности", "Privacy policy"});
+}
+
 } // namespace lt
