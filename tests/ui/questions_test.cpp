@@ -106,6 +106,11 @@ TEST_F(Questions, AShortTextKeepsItsHeightAboveManyAnswers) {
     EXPECT_FLOAT_EQ(items.SubPanel->size().y, AskPanel::Build()->Content->size().y);
 }
 
+TEST_F(Questions, LineBreaksAtTheEndOfATextLeaveNoGapAboveTheButtons) {
+    const float plain = ask({.title = "The end.", .cancelCaption = "Finish"}).SubPanel->size().y;
+    EXPECT_FLOAT_EQ(ask({.title = "The end.\n\n", .cancelCaption = "Finish"}).SubPanel->size().y, plain);
+}
+
 TEST_F(Questions, ADescriptionIsCleanedAndNeedsFiveLetters) {
     std::optional<bool> valid;
     MyInputField& field = AskPanel::Build()->PrepareInputForAlert("Describe it", [&](bool is) { valid = is; });

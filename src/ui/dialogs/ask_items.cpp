@@ -19,6 +19,12 @@ float hang(Node& item, Node& content, float depth) {
     return depth + height;
 }
 
+/// Line breaks at the end of a question would stand as a gap over its buttons.
+std::string withoutTrailingBreaks(std::string_view title) {
+    const size_t end = title.find_last_not_of('\n');
+    return std::string(title.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 float margins(const ScrollView& area) {
     return std::abs(area.viewport->offsetMin().y) + std::abs(area.viewport->offsetMax().y);
 }
@@ -47,7 +53,7 @@ void AskItems::SetAskPanel(const Question& question, const Ref<prefButton_Ask>& 
     mytag = question.mytag;
     addedother = question.addedother;
     buttonslist = question.readyAnswers;
-    Label->setText(question.title);
+    Label->setText(withoutTrailingBreaks(question.title));
 
     for (int index = 0; const auto& answer : buttonslist)
         SetButton(answer->button,
@@ -76,7 +82,7 @@ Ref<prefButton_Ask> AskItems::GetButton(int index) const {
 }
 
 void AskItems::SetTitle(const std::string& _title) {
-    Label->setText(_title);
+    Label->setText(withoutTrailingBreaks(_title));
     layOut();
 }
 
