@@ -8,7 +8,7 @@ namespace lt {
 using namespace style;
 namespace {
 
-/// Two columns of cards of any height: each goes under the column that is shorter so far.
+/// Cards two to a row. A row is as high as its higher card, and both take that height, so the rows line up.
 class TwoColumns : public Layout {
 public:
     float neededWidth() const override { return node().size().x; }
@@ -23,15 +23,19 @@ private:
     /// Tells `place` each card's offset and size, and answers the height of the whole.
     float deal(float width, const std::function<void(Node&, Vec2, Vec2)>& place) const {
         const float cardWidth = (width - padding.total().x - gap) / 2;
-        Vec2 left{padding.left, padding.top};
-        Vec2 right = left + Vec2{cardWidth + gap, 0};
-        for (Node* item : items()) {
-            Vec2& next = right.y < left.y ? right : left;
-            const float height = preferredHeight(*item, cardWidth);
-            place(*item, next, {cardWidth, height});
-            next.y += height + gap;
+        const std::vector<Node*> cards = items();
+        float top = padding.top;
+        for (size_t first = 0; first < cards.size(); first += 2) {
+            const size_t end = std::min(first + 2, cards.size());
+            float height = 0;
+            for (size_t i = first; i < end; ++i)
+                height = std::max(height, preferredHeight(*cards[i], cardWidth));
+            for (size_t i = first; i < end; ++i)
+                place(*cards[i], {padding.left + static_cast<float>(i - first) * (cardWidth + gap), top},
+                      {cardWidth, height});
+            top += height + gap;
         }
-        return std::max(left.y, right.y) - gap + padding.bottom;
+        return (cards.empty() ? top : top - gap) + padding.bottom;
     }
 };
 
@@ -39,7 +43,8 @@ Template<button_menu> slotCard() {
     return {"slot", {}, [](Node& node) -> button_menu& {
                 auto& parts = node.add<button_menu>();
                 parts.BG = card(node);
-                stack(node, 0, Insets::symmetric(24, 16));
+                // Beside a higher card an empty slot's text stands in the middle.
+                stack(node, 0, Insets::symmetric(24, 16)).alignment = anchor::center;
                 parts.Label = label(node, "Label", {}, sized(bodyText, 23));
                 parts.Label->setMinFontSize(0);
                 parts.Sing = label(node, "Sing", {}, captionText);
