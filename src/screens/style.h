@@ -77,6 +77,8 @@ Sprite cardSprite(float cornerRadius = radius);
 Sprite plateSprite(float cornerRadius = radius);
 /// Only an outline.
 Sprite ringSprite(float cornerRadius, float thickness);
+/// Dark, with a light rim and a deep drop: for what floats over a screen for a moment. A colour tints the rim.
+Sprite slateSprite(float cornerRadius);
 
 Image& card(Node& node, Color color = paper, float cornerRadius = radius);
 Image& plate(Node& node, Color color, float cornerRadius = radius);

@@ -1,5 +1,6 @@
 #include "engine/graphics/canvas_group.h"
 #include "screens/common/common.h"
+#include "screens/game/game_screen.h"
 #include "screens/style.h"
 #include "ui/messages/popup_message.h"
 
@@ -9,16 +10,17 @@ using namespace style;
 
 namespace {
 
-constexpr Vec2 toastSize{656, 112};
+constexpr Vec2 toastSize{592, 112};
 
+/// Dark in every theme, and narrower than a row, so that it reads as a message over the screen and not a part of it.
 Template<prefsettext> toast() {
     return {"toast", toastSize, [](Node& node) -> prefsettext& {
                 node.setAnchors(anchor::top, anchor::top).setPivot(anchor::top).add<OnDestroyPopup>();
                 node.add<CanvasGroup>().blocksRaycasts = false;
                 auto& parts = node.add<prefsettext>();
-                parts.bgimage = card(node);
-                parts.text = label(node, "text", {}, sized(buttonText, 32));
-                parts.text->node().stretch(Insets::symmetric(24, 8));
+                parts.bgimage = node.add<Image>(slateSprite(40));
+                parts.text = label(node, "text", {}, colored(sized(buttonText, 30), paper));
+                parts.text->node().stretch(Insets::symmetric(32, 8));
                 return parts;
             }};
 }
@@ -31,7 +33,8 @@ PopupMessage& buildToasts(Node& parent) {
     toasts.Panel = holder.addChild("Panel").stretch();
     toasts.content = safeColumn(*toasts.Panel);
     toasts.prefTextPopup = toast();
-    toasts.offsetup = gap;
+    // Below the game's badges, history and timer, and below the title of every other screen.
+    toasts.offsetup = topBarDepth + gap;
     return toasts;
 }
 

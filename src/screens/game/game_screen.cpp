@@ -87,6 +87,7 @@ Readout readout(Node& state, const std::string& name, const std::string& textNam
 }
 
 GUITopBarLayerController& topBar(Node& column) {
+    static_assert(topBarDepth == topMargin + badgeSize.y + 8 + touchSize, "the readouts end the top bar");
     Node& middle = column.addChild("MiddleBar").band(anchor::bottom, buttonBarHeight, middleBarHeight);
     Node& state = column.addChild("panel_state").band(anchor::top, 0, badgeSize.y);
     auto& bar = state.add<GUITopBarLayerController>();

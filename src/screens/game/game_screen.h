@@ -2,6 +2,9 @@
 
 namespace lt {
 
+/// How far below the top of the safe column the game's top bar reaches: badges, history, timer and turn.
+inline constexpr float topBarDepth = 352;
+
 class AlphaController;
 class BlockTimerPanel;
 class GUIController;

@@ -42,6 +42,18 @@ Sprite cardSprite(float cornerRadius) {
     return sliced(cornerRadius, bleed, shapes);
 }
 
+Sprite slateSprite(float cornerRadius) {
+    constexpr float rim = 3;
+    constexpr Insets bleed{4, 4, 4, 14};
+    std::string shapes;
+    for (const int drop : {12, 8, 4})
+        shapes += square(cornerRadius, bleed, 0,
+                         fmt::format(R"svg(fill-opacity="0.1" transform="translate(0 {})")svg", drop));
+    // A tint shows fully on the white rim and only faintly on the dark body.
+    shapes += square(cornerRadius, bleed, 0, R"(fill="#fff")") + square(cornerRadius, bleed, rim, R"(fill="#2b2f36")");
+    return sliced(cornerRadius, bleed, shapes);
+}
+
 Sprite plateSprite(float cornerRadius) {
     return sliced(cornerRadius, {}, square(cornerRadius, {}, 0, R"(fill="#fff")"));
 }
