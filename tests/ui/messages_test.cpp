@@ -85,14 +85,19 @@ protected:
     Badge& badge = addBox().pin(anchor::topLeft, {20, -20}, {100, 100}).setPivot(anchor::center).add<Badge>();
 };
 
-TEST_F(Bubbles, StayOnScreenPointAtTheAvatarAndLetTheLoopSleep) {
+TEST_F(Bubbles, StayOnScreenBelowTheirLayerPointAtTheAvatarAndLetTheLoopSleep) {
     const auto bubble = say(false);
     for (const Vec2 screen : {Vec2{720, 1280}, Vec2{481, 803}}) {
         scene().resize(screen);
         wait(3);
         EXPECT_NEAR(bubble->worldRect().min.x, 30, 0.1);
+        EXPECT_LE(bubble->worldRect().max.y, badge.node().worldRect().min.y + 0.1f) << "it hides nothing beside it";
         const Frame tail = bubble->get<prefTextMessageCloud>()->LineShadow->frame();
-        EXPECT_NEAR((tail.toWorld.apply({0, tail.rect.max.y}) - badge.node().worldPosition()).length(), 0, 0.1);
+        const Vec2 base = tail.toWorld.apply({0, tail.rect.min.y});
+        const Vec2 along = tail.toWorld.apply({0, tail.rect.max.y}) - base;
+        const Vec2 toAvatar = badge.node().worldPosition() - base;
+        EXPECT_NEAR(along.x * toAvatar.y - along.y * toAvatar.x, 0, 0.01f * along.length() * toAvatar.length());
+        EXPECT_GT(along.x * toAvatar.x + along.y * toAvatar.y, 0);
         EXPECT_TRUE(sleeps());
     }
 }

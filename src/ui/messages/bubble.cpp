@@ -5,6 +5,8 @@
 #include "ui/tweens/animation_curves.h"
 #include "ui/tweens/shape_tweens.h"
 
+#include <limits>
+
 namespace lt {
 
 namespace {
@@ -17,6 +19,17 @@ constexpr float cornerRoom = 48;
 /// A bubble too large for the screen keeps its left and lower edge in sight.
 float keptOnScreen(float centre, float reach, float screen) {
     return centre < reach ? reach : std::min(centre, screen - reach);
+}
+
+/// The lower edge of all else that the bubble's layer shows. The bubble hangs below it, beside what it speaks of and
+/// not over it: the speaker's badge, its name and score, and the words played.
+float layerBottom(const Node& bubble) {
+    float bottom = std::numeric_limits<float>::infinity();
+    if (const Node* layer = bubble.parent())
+        for (const auto& other : layer->children())
+            if (other.get() != &bubble && other->activeInHierarchy())
+                bottom = std::min(bottom, other->worldRect().min.y);
+    return bottom;
 }
 
 } // namespace
@@ -49,8 +62,10 @@ void prefTextMessageCloud::ToPosPoint(Vec2 target) {
 }
 
 void prefTextMessageCloud::setLineSize(Vec2 target) {
+    // Far from its speaker the tail only points, within the room above the body.
     const float scale = node().worldScale().y;
-    const float length = scale > 0 ? (target - Line->worldPosition()).length() / scale : 0;
+    const float length =
+        scale > 0 ? std::min((target - Line->worldPosition()).length() / scale, tailRoom * proporc) : 0;
     Line->setSizeDelta({sizeline.x, length / proporc});
     LineShadow->setSizeDelta({sizelineshadow.x, length});
 }
@@ -94,7 +109,8 @@ void MessageToView::place() {
     offsetplayer = {0, -half.y - bubble->offsetplayer.y};
 
     const Vec2 target = follow->worldPosition();
-    const Vec2 centre = target + offsetplayer;
+    Vec2 centre = target + offsetplayer;
+    centre.y = std::min(centre.y, layerBottom(node()) - half.y);
     const Vec2 reach = half + offsetedge;
     const Vec2 screen = scene().screenSize();
     node().setWorldPosition({keptOnScreen(centre.x, reach.x, screen.x), keptOnScreen(centre.y, reach.y, screen.y)});

@@ -36,7 +36,8 @@ private:
     void shrinkAway();
 };
 
-/// Keeps its bubble below the followed node, wholly on screen, with the tail pointing at it.
+/// Keeps its bubble below the followed node and below all else in its layer, wholly on screen, with the tail pointing
+/// at the followed node.
 class MessageToView : public Component {
 public:
     /// Half the bubble, in screen pixels.
