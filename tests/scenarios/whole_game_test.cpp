@@ -119,12 +119,13 @@ TEST(WholeGame, TheTutorialInRussian) {
     driver.tap("Н");
     EXPECT_TRUE(driver.sees("вставлена"));
     driver.trace({10, 11, 12, 7});
-    EXPECT_TRUE(driver.sees("Ученик превзошёл учителя"));
     driver.wait(3);
     EXPECT_TRUE(driver.sees("Ученик 4")) << "the badge counts the word";
     EXPECT_EQ(driver.game().composedWordlist.back().word, "СЛОН") << "the teacher never moves";
 
-    for (int page = 5; page < 12; ++page)
+    driver.tap("Далее (5 из 12)");
+    EXPECT_TRUE(driver.sees("Ученик превзошёл учителя")) << "the praise stands above the pages";
+    for (int page = 6; page < 12; ++page)
         driver.tap("Далее (" + std::to_string(page) + " из 12)");
     EXPECT_FALSE(driver.sees("Далее"));
     driver.tap("Завершить");

@@ -56,6 +56,8 @@ Template<AskItems> question() {
             items.ScrollButton = area(*items.SubPanel, "ScrollButton", anchor::bottom, {areaMargin, 4, areaMargin, 24});
             pointToMoreAnswers(*items.ScrollButton);
             items.prefbuttonBG = dimBackground();
+            // A tutorial page speaks of the game screen: its badges, the teacher's remarks and the words played.
+            items.tagsAtFoot = {"tutorial"};
 
             TextStyle text = sized(bodyText, 34);
             text.minFontSize = 0;

@@ -151,6 +151,10 @@ void AskItems::layOut() {
         buttons = std::max(std::min(buttons, limit), 0.f);
     }
     SubPanel->setHeight(buttons + text);
+    const bool atFoot = std::ranges::find(tagsAtFoot, mytag) != tagsAtFoot.end();
+    SubPanel->setAnchors(atFoot ? anchor::bottom : anchor::center, atFoot ? anchor::bottom : anchor::center)
+        .setPivot(atFoot ? anchor::bottom : anchor::center)
+        .setAnchoredPosition({});
     resize(*ScrollLabel, text);
     resize(*ScrollButton, buttons);
 }

@@ -20,6 +20,9 @@ public:
     Ref<Node> _buttonBG;
     std::string mytag;
     float MaxHeightPanelAsk = 0; ///< 0 for the height of the container
+    /// Questions with these tags stand at the foot of the container, not in its middle, so that the screen of which
+    /// they speak stays in sight above them.
+    std::vector<std::string> tagsAtFoot;
 
     /// For `AskPanel`, which has turned every caption into one of `question.readyAnswers` or into `cancelButton`.
     void SetAskPanel(const Question& question, const Ref<prefButton_Ask>& cancelButton);
