@@ -61,6 +61,11 @@ TEST_F(Settings, KeyboardOptionsOpenAPreviewAndQwertyFixesTheRows) {
 
     choose("SelectKeyboardlayout", "QWERTY");
     EXPECT_EQ(keyboard.counletters.y, 3);
+    wait(1);
+    const Screen shown = screen();
+    const int keysTop = shown.find("Q")->rect[1];
+    for (const char* option : {"SelectKeyboardlayout", "SelectNumberAlphaRow", "ToggleMarkVowel"})
+        EXPECT_LT(shown.find(option)->rect[1] + shown.find(option)->rect[3], keysTop) << option << " is in sight";
     back();
     EXPECT_FALSE(keyboard.isOpen());
     EXPECT_TRUE(sees("Settings"));

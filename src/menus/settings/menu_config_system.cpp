@@ -3,6 +3,7 @@
 #include "base/installation.h"
 #include "board/keyboard/alpha_controller.h"
 #include "coins/ads/count_access.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/platform.h"
 #include "flow/history/gui_composed_word_list.h"
@@ -122,6 +123,22 @@ void MenuConfigSystem::bindKeyboard() {
 void MenuConfigSystem::previewKeyboard() {
     const auto close = [] { AlphaController::Build()->ActionHidePanel(); };
     AlphaController::Build()->SetBoard([close](const std::string&) { close(); }, [](const std::string&) {}, close);
+    bringKeyboardOptionsUp();
+}
+
+/// The keys rise over the lower part of the screen, so the options that they show go to the top of the list, where
+/// each change can be seen at once.
+void MenuConfigSystem::bringKeyboardOptionsUp() {
+    if (!optionsList || !keyboardOptions)
+        return;
+    Node& content = *optionsList->content;
+    const float scale = content.worldScale().y;
+    if (scale <= 0)
+        return;
+    const float depth = (content.worldRect().max.y - keyboardOptions->worldRect().max.y) / scale;
+    const float deepest = std::max(content.size().y - optionsList->viewport->size().y, 0.f);
+    content.setAnchoredPosition({content.anchoredPosition().x, std::clamp(depth, 0.f, deepest)});
+    optionsList->stopMovement();
 }
 
 void MenuConfigSystem::bindChoices() {

@@ -12,6 +12,7 @@ class Label;
 class MenuController;
 class MenuNameEdit;
 class MyDropdown;
+class ScrollView;
 class toggle_menu;
 
 /// The settings screen. Its start hook also starts the application, so it is the last component of the scene.
@@ -58,6 +59,9 @@ public:
     std::vector<Ref<Toggle>> togglemusic;
     std::vector<Ref<Toggle>> togglevibro;
     Ref<Toggle> ToggleQuietmode;
+    /// The list of options, and among them the keyboard's, which its preview must not cover.
+    Ref<ScrollView> optionsList;
+    Ref<Node> keyboardOptions;
 
     void ActionShowPanel() override;
     void ActionBack() override;
@@ -97,6 +101,7 @@ private:
     void bindDictionary();
     void bindButtons();
     void previewKeyboard();
+    void bringKeyboardOptionsUp();
     void askLanguage();
     void askDictionaryReset();
 

@@ -50,13 +50,15 @@ void playedWords(MenuConfigSystem& menu, Node& list) {
 }
 
 void keyboard(MenuConfigSystem& menu, Node& list) {
-    heading(list, {"Клавиатура", "Keyboard"});
-    Node& shape = row(list);
+    Node& group = column(list);
+    menu.keyboardOptions = group;
+    heading(group, {"Клавиатура", "Keyboard"});
+    Node& shape = row(group);
     menu.SelectKeyboardlayout = dropdown(shape, "SelectKeyboardlayout", {"Раскладка", "Layout"});
     menu.SelectNumberAlphaRow = dropdown(shape, "SelectNumberAlphaRow", {"Число рядов", "Rows"});
     grow(menu.SelectKeyboardlayout->node());
     grow(menu.SelectNumberAlphaRow->node());
-    menu.ToggleMarkVowel = option(list, "ToggleMarkVowel", {"Выделять гласные", "Mark the vowels"});
+    menu.ToggleMarkVowel = option(group, "ToggleMarkVowel", {"Выделять гласные", "Mark the vowels"});
 }
 
 MenuNameEdit& names(Node& list) {
@@ -109,7 +111,8 @@ void about(MenuConfigSystem& menu, Node& list) {
 MenuConfigSystem& settingsScreen(Node& parent, SharedControls shared) {
     auto& menu = panel<MenuConfigSystem>(parent, "menuConfigSystem");
     const Page screen = page(menu, {"Настройки", "Settings"});
-    Node& list = *scrollColumn(screen.body, "settings").content;
+    menu.optionsList = scrollColumn(screen.body, "settings");
+    Node& list = *menu.optionsList->content;
     list.add<ContentStartPosition>();
 
     general(menu, list);
