@@ -32,6 +32,8 @@ public:
     /// Gives the game's players their results, statistics and Elo, and answers copies of them, best first.
     /// Call it once a game.
     std::vector<Player> CalculateScore();
+    /// The same for any players of one finished game, given in seat order: the game server settles its tables so.
+    static std::vector<Player> SettlePlayers(std::vector<Player> players);
     /// Copies of the game's players, best first.
     std::vector<Player> ResultatSortPlayersScore() const;
     /// The incoming word wins only when it is longer.
@@ -62,6 +64,8 @@ public:
     static void DropScores();
 
     static std::string SetOnlineScoreName(Vec2i size, int lang, bool diagonal);
+    /// The same with another prefix than this installation's.
+    static std::string SetOnlineScoreName(std::string_view prefix, Vec2i size, int lang, bool diagonal);
 
     CoreController& coreController;
     /// What online score names begin with: the installation's `constscorename`, handed over by the online client.

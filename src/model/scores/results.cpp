@@ -56,7 +56,15 @@ bool CoreScoreController::SortBestStatistics::operator()(const Player& a, const 
 }
 
 std::vector<Player> CoreScoreController::CalculateScore() {
-    std::vector<Player> ranked = ResultatSortPlayersScore();
+    const std::vector<Player> ranked = SettlePlayers(coreController.game.players.playerslist);
+    for (const Player& player : ranked)
+        coreController.game.players.playerslist.at(player.index) = player;
+    return ranked;
+}
+
+std::vector<Player> CoreScoreController::SettlePlayers(std::vector<Player> players) {
+    std::vector<Player> ranked = std::move(players);
+    std::ranges::stable_sort(ranked, SortBestGameScores{});
     for (Player& player : ranked) {
         player.playerGameScore.playerGameResult = resultOf(player, ranked);
         if (player.playerGameScore.score > 0)
@@ -64,8 +72,6 @@ std::vector<Player> CoreScoreController::CalculateScore() {
     }
     if (CheckAllPlayerNonZeroResult(ranked))
         CalculateElo(ranked);
-    for (const Player& player : ranked)
-        coreController.game.players.playerslist.at(player.index) = player;
     return ranked;
 }
 

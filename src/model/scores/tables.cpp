@@ -29,7 +29,11 @@ std::string CoreScoreController::SetLocalScoreName(GameType type, Vec2i size, in
 }
 
 std::string CoreScoreController::SetOnlineScoreName(Vec2i size, int lang, bool diagonal) {
-    return tableName(CoreController::CoreBuild().scoreController.onlineScorePrefix, size, lang, diagonal);
+    return SetOnlineScoreName(CoreController::CoreBuild().scoreController.onlineScorePrefix, size, lang, diagonal);
+}
+
+std::string CoreScoreController::SetOnlineScoreName(std::string_view prefix, Vec2i size, int lang, bool diagonal) {
+    return tableName(prefix, size, lang, diagonal);
 }
 
 std::string CoreScoreController::scorename() const {
