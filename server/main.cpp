@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "base/version.h"
 #include "server/accounts/names.h"
+#include "server/http/origin.h"
 #include "server/server.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,8 @@ CLI::Validator beginsWith(const std::string& plain, const std::string& secure) {
 void describeOptions(CLI::App& app, Options& options) {
     const CLI::Validator isAddress([](const std::string& text) { return mailAddress(text) ? "" : "is no address"; },
                                    "");
+    const CLI::Validator isIpAddress([](const std::string& text) { return originOf(text) ? "" : "is no IP address"; },
+                                     "");
     const auto setSeatTimeout = [&options](int seconds) { options.seatTimeout = std::chrono::seconds(seconds); };
 
     app.set_version_flag("--version", lt::applicationVersion());
@@ -35,6 +38,12 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option_function<int>("--seat-timeout", setSeatTimeout, "Seconds without a poll that cost a seat")
         ->check(CLI::Range(1, 86'400))
         ->default_str(std::to_string(options.seatTimeout / 1s));
+    app.add_option("--score-prefix", options.scorePrefix, "The games' constscorename")->capture_default_str();
+    app.add_option("--most-sessions", options.mostSessions, "Players logged in at once")
+        ->check(CLI::Range(10, 10'000'000))
+        ->capture_default_str();
+    app.add_option("--trusted-proxy", options.trustedProxies, "A reverse proxy whose X-Forwarded-For to believe")
+        ->check(isIpAddress);
     auto* from = app.add_option("--mail-from", options.mailFrom, "The sender of mail")->check(isAddress);
     app.add_option("--smtp", options.smtpUrl, "The mail server; without one, mail goes into the outbox folder")
         ->check(beginsWith("smtp://", "smtps://"))

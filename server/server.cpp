@@ -55,6 +55,7 @@ private:
     void clean() {
         _services.sessions.endIdle();
         _services.tickets.forgetExpired();
+        _services.encounters.forgetOld();
         for (const std::string& netindex : _services.accounts.dueForDeletion()) {
             _services.sessions.end(netindex);
             _services.accounts.erase(netindex);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "server/accounts/accounts.h"
+#include "server/accounts/encounters.h"
 #include "server/accounts/sessions.h"
 #include "server/accounts/tickets.h"
 #include "server/core/options.h"
 #include "server/core/workers.h"
+#include "server/scores/records.h"
+#include "server/tables/consequences.h"
 #include "server/tables/tables.h"
 
 namespace lt::server {
@@ -24,8 +27,16 @@ struct Services {
     Database database{options.data};
     Accounts accounts{database, now};
     Tickets tickets{database, now};
-    Tables tables{database, now, options.seatTimeout};
-    Sessions sessions{database, accounts, now, options.seatTimeout, std::bind_front(&Tables::leave, &tables)};
+    Encounters encounters{database, now};
+    Records records{database, options.scorePrefix};
+    Tables tables{database, now, options.seatTimeout,
+                  std::bind_front(bringAbout, std::ref(records), std::ref(encounters))};
+    Sessions sessions{database,
+                      accounts,
+                      now,
+                      options.seatTimeout,
+                      static_cast<size_t>(options.mostSessions),
+                      std::bind_front(&Tables::leave, &tables)};
     /// Passwords and pictures. Two at a time bound the memory that they take.
     Workers computing{2, 256};
     /// Apart, so that a slow mail server delays no login.

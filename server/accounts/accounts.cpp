@@ -78,7 +78,13 @@ void Accounts::removeAvatar(const std::string& netindex) {
 }
 
 void Accounts::befriend(const std::string& one, const std::string& other) {
-    _database.run("INSERT OR IGNORE INTO friends VALUES(?1, ?2), (?2, ?1)", one, other);
+    _database.run("INSERT OR IGNORE INTO friends VALUES(?, ?)", one, other);
+}
+
+std::vector<std::string> Accounts::listing(const std::string& netindex) const {
+    if (!isAccountIndex(netindex))
+        return {};
+    return _database.texts("SELECT account FROM friends WHERE friend = ?", netindex);
 }
 
 void Accounts::like(const std::string& liker, const std::string& liked) {

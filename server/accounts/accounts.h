@@ -36,8 +36,10 @@ public:
     void setAvatar(const std::string& netindex, const std::string& png);
     void removeAvatar(const std::string& netindex);
 
-    /// Friendship is mutual.
+    /// Puts `other` on the list of `one`'s friends, and on nobody else's.
     void befriend(const std::string& one, const std::string& other);
+    /// The accounts that have `netindex` on their lists.
+    std::vector<std::string> listing(const std::string& netindex) const;
     void like(const std::string& liker, const std::string& liked);
 
     /// Asking again keeps the first date.

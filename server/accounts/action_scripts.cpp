@@ -18,20 +18,26 @@ ActionScripts::ActionScripts(Services& services, Router& router)
     router.script("action/sendfeedback", this, &ActionScripts::suggestWord);
 }
 
-/// Refuses unless the sender and the target are two different registered players.
+/// Refuses unless the sender and the target are two different registered players who sit at one table, or sat at
+/// one lately.
 ActionScripts::Pair ActionScripts::twoAccounts(const Request& request) {
     const DataLogin& sender = _services.sessions.require(request, "netindex");
     const auto target = _services.accounts.byNetindex(request.form.text("tonetindex"));
-    if (sender.isGuest() || !target || target->netindex == sender.netindex)
+    if (sender.isGuest() || !target || target->netindex == sender.netindex ||
+        !haveMet(sender.netindex, target->netindex))
         throw Refusal{code::refused};
     return {sender.netindex, target->netindex};
+}
+
+bool ActionScripts::haveMet(const std::string& one, const std::string& other) const {
+    const Table* table = _services.tables.tableOf(one);
+    return (table && table == _services.tables.tableOf(other)) || _services.encounters.haveMet(one, other);
 }
 
 Response ActionScripts::addFriend(const Request& request) {
     const auto [sender, target] = twoAccounts(request);
     _services.accounts.befriend(sender, target);
     _services.sessions.refresh(sender);
-    _services.sessions.refresh(target);
     return codeReply(code::ok);
 }
 
@@ -46,8 +52,10 @@ Response ActionScripts::complain(const Request& request) {
     const auto [sender, target] = twoAccounts(request);
     if (!_complaintsByPlayer.take(sender))
         return codeReply(code::refused);
-    _services.database.run("INSERT INTO complaints(sent, sender, target) VALUES(?, ?, ?)", unixSeconds(_services.now()),
-                           sender, target);
+    // Until the operator has dealt with the first.
+    _services.database.run("INSERT INTO complaints(sent, sender, target) SELECT ?1, ?2, ?3 WHERE NOT EXISTS "
+                           "(SELECT 1 FROM complaints WHERE sender = ?2 AND target = ?3)",
+                           unixSeconds(_services.now()), sender, target);
     return codeReply(code::ok);
 }
 

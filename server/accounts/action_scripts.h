@@ -18,6 +18,7 @@ private:
     };
 
     Pair twoAccounts(const Request& request);
+    bool haveMet(const std::string& one, const std::string& other) const;
     Response addFriend(const Request& request);
     Response like(const Request& request);
     Response complain(const Request& request);

@@ -21,7 +21,8 @@ std::vector<int> versionNumbers(std::string_view version) {
 } // namespace
 
 LoginScripts::LoginScripts(Services& services, Router& router)
-    : _services(services), _failuresByOrigin(services.now, 100, 10min), _failuresByAccount(services.now, 10, 10min) {
+    : _services(services), _failuresByOrigin(services.now, 100, 10min), _failuresByAccount(services.now, 10, 10min),
+      _newSessionsByOrigin(services.now, 300, 10min) {
     router.script("login/login", this, &LoginScripts::login);
     router.script("login/loginclose", this, &LoginScripts::close);
 }
@@ -71,12 +72,13 @@ Response LoginScripts::admitGuest(const Request& request, const char* status) {
 }
 
 Response LoginScripts::admit(const Request& request, const char* status, DataLogin player) {
-    const auto keys = _services.sessions.open(player, request);
-    if (!keys)
+    // A device that has a session only replaces it.
+    if (!_services.sessions.isKnownDevice(request) && !_newSessionsByOrigin.take(request.origin))
         return codeReply(code::refused);
-    player.regtoken = keys->regtoken;
+    const auto keys = _services.sessions.open(player, request);
+    player.regtoken = keys.regtoken;
     Response response = jsonReply(DataConnectLogin{status, std::move(player)});
-    response.headers.emplace_back("Set-Cookie", _services.cookie(sessionCookie, keys->cookie));
+    response.headers.emplace_back("Set-Cookie", _services.cookie(sessionCookie, keys.cookie));
     return response;
 }
 

@@ -23,6 +23,7 @@ private:
     RateLimit _failuresByOrigin;
     /// By origin and address together, so that a stranger cannot lock the owner out.
     RateLimit _failuresByAccount;
+    RateLimit _newSessionsByOrigin;
 };
 
 } // namespace lt::server

@@ -3,13 +3,16 @@
 #include "server/core/secrets.h"
 #include "server/http/router.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace lt::server {
 namespace {
 
 constexpr Duration idleLifetime = 1h;
-constexpr size_t maxSessions = 100'000;
+/// Of the sessions, when all are taken; so that a crowd of logins costs one search for each hundred.
+constexpr size_t shareToEnd = 100;
 
 std::string cookieOf(const Request& request) {
     return digest(request.cookies.raw(sessionCookie));
@@ -22,9 +25,10 @@ bool isRealToken(const std::string& regtoken) {
 
 } // namespace
 
-Sessions::Sessions(Database& database, const Accounts& accounts, Clock now, Duration liveFor,
+Sessions::Sessions(Database& database, const Accounts& accounts, Clock now, Duration liveFor, size_t most,
                    std::function<void(const std::string&)> onEnd)
-    : _database(database), _accounts(accounts), _now(std::move(now)), _liveFor(liveFor), _onEnd(std::move(onEnd)) {
+    : _database(database), _accounts(accounts), _now(std::move(now)), _liveFor(liveFor), _most(most),
+      _onEnd(std::move(onEnd)) {
     auto rows = _database.query("SELECT netindex, name, cookie_digest, regtoken_digest FROM sessions");
     while (rows.executeStep()) {
         const std::string netindex = rows.getColumn(0).getString();
@@ -36,7 +40,7 @@ Sessions::Sessions(Database& database, const Accounts& accounts, Clock now, Dura
     }
 }
 
-std::optional<Sessions::Keys> Sessions::open(DataLogin player, const Request& login) {
+Sessions::Keys Sessions::open(DataLogin player, const Request& login) {
     const std::string& presented = login.form.raw("regtoken");
     Keys keys{.cookie = randomToken(), .regtoken = randomToken()};
     // A device keeps its regtoken for as long as it holds the account.
@@ -56,13 +60,17 @@ std::optional<Sessions::Keys> Sessions::open(DataLogin player, const Request& lo
         end(former->player.netindex);
     }
     end(session.player.netindex);
-    if (_byNetindex.size() >= maxSessions)
-        return std::nullopt;
+    if (_byNetindex.size() >= _most)
+        makeRoom();
 
     _database.run("INSERT INTO sessions VALUES(?, ?, ?, ?)", session.player.netindex, session.cookie, session.regtoken,
                   session.player.playername);
     keep(std::move(session));
     return keys;
+}
+
+bool Sessions::isKnownDevice(const Request& request) const {
+    return byCookie(cookieOf(request)) != nullptr;
 }
 
 bool Sessions::isLiveElsewhere(const std::string& netindex, const std::string& regtoken) const {
@@ -127,6 +135,23 @@ void Sessions::endIdle() {
             idle.push_back(netindex);
     }
     for (const std::string& netindex : idle)
+        end(netindex);
+}
+
+void Sessions::makeRoom() {
+    std::vector<const Session*> idlest;
+    idlest.reserve(_byNetindex.size());
+    for (const auto& [netindex, session] : _byNetindex)
+        idlest.push_back(&session);
+    const auto ahead = [](const Session* one, const Session* other) {
+        return std::pair(!one->player.isGuest(), one->lastSeen) < std::pair(!other->player.isGuest(), other->lastSeen);
+    };
+    const size_t count = std::min(idlest.size(), std::max<size_t>(1, _most / shareToEnd));
+    std::ranges::nth_element(idlest, idlest.begin() + static_cast<std::ptrdiff_t>(count - 1), ahead);
+    std::vector<std::string> ending;
+    for (const Session* session : std::span(idlest).first(count))
+        ending.push_back(session->player.netindex);
+    for (const std::string& netindex : ending)
         end(netindex);
 }
 

@@ -32,11 +32,15 @@ public:
     };
 
     /// A session counts as live for `liveFor` after its last request. `onEnd` gets the netindex of each that ends.
-    Sessions(Database& database, const Accounts& accounts, Clock now, Duration liveFor,
+    /// There are never more than `most`.
+    Sessions(Database& database, const Accounts& accounts, Clock now, Duration liveFor, size_t most,
              std::function<void(const std::string&)> onEnd);
 
-    /// Ends the session of the login's cookie and the player's own, and opens a new one. Nothing when full.
-    std::optional<Keys> open(DataLogin player, const Request& login);
+    /// Ends the session of the login's cookie and the player's own, and opens a new one. When all are taken, the
+    /// longest idle guests, or failing them the longest idle players, make room.
+    Keys open(DataLogin player, const Request& login);
+    /// Whether the request's cookie belongs to a session, which a login from it would replace.
+    bool isKnownDevice(const Request& request) const;
     /// Whether a device other than the holder of `regtoken` is using the account.
     bool isLiveElsewhere(const std::string& netindex, const std::string& regtoken) const;
 
@@ -56,11 +60,13 @@ private:
     Session* byCookie(const std::string& cookie) const;
     const DataLogin& admit(const Request& request, const std::string* netindex);
     void keep(Session session);
+    void makeRoom();
 
     Database& _database;
     const Accounts& _accounts;
     const Clock _now;
     const Duration _liveFor;
+    const size_t _most;
     const std::function<void(const std::string&)> _onEnd;
     std::unordered_map<std::string, Session> _byNetindex;
     /// Under its cookie and its former cookie.

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <iterator>
 #include <sys/file.h>
 
 namespace lt::server {
@@ -13,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int schemaVersion = 1;
 constexpr int busyMilliseconds = 2000;
 
 // Times are Unix seconds. An account's id, written in decimal, is its netindex, and is never given out again.
@@ -61,6 +61,20 @@ CREATE VIEW word_report AS
     FROM word_feedback ORDER BY sent DESC;
 )";
 
+/// Each takes the schema one version further, beginning with the one above at version 1.
+constexpr const char* migrations[] = {
+    // Who has sat with whom, one row each way, for the actions between players. A score's "settled" is the date at
+    // which the server settled it from a finished table.
+    R"(
+CREATE TABLE encounters(
+    account INTEGER REFERENCES accounts ON DELETE CASCADE, other INTEGER REFERENCES accounts ON DELETE CASCADE,
+    met INTEGER NOT NULL, PRIMARY KEY(account, other)) WITHOUT ROWID;
+CREATE INDEX encounters_by_time ON encounters(met);
+ALTER TABLE scores ADD COLUMN settled TEXT NOT NULL DEFAULT '';
+)"};
+
+constexpr int schemaVersion = 1 + std::ssize(migrations);
+
 int openLockFile(const fs::path& folder) {
     if (fs::create_directories(folder))
         fs::permissions(folder, fs::perms::owner_all);
@@ -99,8 +113,14 @@ Database::Database(const fs::path& folder)
     const int version = _connection.execAndGet("PRAGMA user_version").getInt();
     if (version > schemaVersion)
         throw std::runtime_error("the data in " + folder.string() + " belong to a newer server");
-    if (version == 0)
-        transaction([this] { _connection.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion)); });
+    if (version < schemaVersion)
+        transaction([&] {
+            if (version == 0)
+                _connection.exec(schema);
+            for (int step = std::max(version, 1); step < schemaVersion; ++step)
+                _connection.exec(migrations[step - 1]);
+            _connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+        });
     _flusher = std::jthread(flushEverySecond, connect(folder));
 }
 

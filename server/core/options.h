@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lt::server {
 
@@ -15,6 +16,12 @@ struct Options {
     std::string publicUrl; ///< empty for the address listened on
     std::string minVersion = "0";
     Duration seatTimeout = 20s;
+    /// Online score names begin with it and "_": the installation's `constscorename`.
+    std::string scorePrefix = "lettertrail";
+    /// Sessions in memory at most; when they are all taken, the longest idle guests make room.
+    int mostSessions = 100'000;
+    /// Addresses of reverse proxies whose X-Forwarded-For names the client.
+    std::vector<std::string> trustedProxies;
     std::string smtpUrl;  ///< empty to write mail into the outbox
     std::string smtpUser; ///< empty for the sender's address
     std::string smtpPassword;

@@ -1,7 +1,6 @@
 #include "server/http/connection.h"
 
 #include <cstdlib>
-#include <netinet/in.h>
 
 namespace lt::server {
 namespace {
@@ -44,16 +43,8 @@ Fields uploadedForm(MHD_Connection* connection, std::string_view body) {
     return fields;
 }
 
-std::string originOf(MHD_Connection* connection) {
-    const auto bytes = [](const void* first, size_t count) {
-        return std::string(static_cast<const char*>(first), count);
-    };
-    const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    if (peer->sa_family == AF_INET)
-        return bytes(&reinterpret_cast<const sockaddr_in*>(peer)->sin_addr, 4);
-    // One IPv6 subscriber commands a whole /64.
-    const in6_addr& address = reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
-    return IN6_IS_ADDR_V4MAPPED(&address) ? bytes(address.s6_addr + 12, 4) : bytes(address.s6_addr, 8);
+const sockaddr& peerOf(MHD_Connection* connection) {
+    return *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
 }
 
 } // namespace
@@ -67,10 +58,11 @@ bool announcesTooMuch(MHD_Connection* connection) {
     return std::strtoull(length.c_str(), nullptr, 10) > bodyLimit(connection);
 }
 
-Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body) {
+Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body,
+                    const TrustedProxies& proxies) {
     return {.method = method,
             .path = path,
-            .origin = originOf(connection),
+            .origin = proxies.clientOf(peerOf(connection), header(connection, "X-Forwarded-For")),
             .query = connectionValues(connection, MHD_GET_ARGUMENT_KIND),
             .form = isUpload(connection) ? uploadedForm(connection, body) : Fields::fromUrlEncoded(body),
             .cookies = connectionValues(connection, MHD_COOKIE_KIND)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/origin.h"
 #include "server/http/request.h"
 #include "server/http/response.h"
 
@@ -14,7 +15,8 @@ size_t bodyLimit(MHD_Connection* connection);
 bool announcesTooMuch(MHD_Connection* connection);
 
 /// Throws BadRequest for a body that is no form.
-Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body);
+Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body,
+                    const TrustedProxies& proxies);
 MHD_Result sendResponse(MHD_Connection* connection, Response response);
 
 } // namespace lt::server

@@ -60,8 +60,9 @@ struct HttpServer::Exchange {
 };
 
 HttpServer::HttpServer(const Options& options, Handler handler)
-    : _handler(std::move(handler)), _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)),
-      _listener(options.listen), _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
+    : _handler(std::move(handler)), _proxies(options.trustedProxies), _certificate(readPem(options.tlsCertificate)),
+      _key(readPem(options.tlsKey)), _listener(options.listen),
+      _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
       _daemon(startDaemon(), MHD_stop_daemon) {
     if (!_daemon)
         throw std::runtime_error(_key.empty() ? "cannot start serving" : "cannot use the TLS certificate and key");
@@ -136,7 +137,8 @@ MHD_Result HttpServer::receive(Exchange& exchange, const char* method, const cha
         return MHD_YES;
     }
     if (!exchange.response)
-        settle(exchange, [&] { return _handler(readRequest(exchange.connection, method, path, exchange.body)); });
+        settle(exchange,
+               [&] { return _handler(readRequest(exchange.connection, method, path, exchange.body, _proxies)); });
     if (exchange.response)
         return sendResponse(exchange.connection, std::move(*exchange.response));
     MHD_suspend_connection(exchange.connection);

@@ -2,6 +2,7 @@
 
 #include "server/core/options.h"
 #include "server/http/listener.h"
+#include "server/http/origin.h"
 #include "server/http/request.h"
 #include "server/http/response.h"
 
@@ -38,6 +39,7 @@ private:
     void waitForEvents();
 
     const Handler _handler;
+    const TrustedProxies _proxies;
     const std::string _certificate;
     const std::string _key;
     const Listener _listener;

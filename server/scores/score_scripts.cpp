@@ -2,8 +2,6 @@
 
 #include "model/game/validation.h"
 
-#include <re2/re2.h>
-
 namespace lt::server {
 namespace {
 
@@ -26,16 +24,10 @@ void append(BestScore& list, SQLite::Statement rows) {
     }
 }
 
-/// Takes the board's width and the language from a name such as "lettertrail_55_1_0".
-bool describe(PlayerStatistics& statistics, const std::string& scoreName) {
-    static const RE2 pattern(".*_([2-9])[2-9]_([01])_[01]");
-    return RE2::FullMatch(scoreName, pattern, &statistics.field, &statistics.lang);
-}
-
 } // namespace
 
 ScoreScripts::ScoreScripts(Services& services, Router& router)
-    : _database(services.database), _sessions(services.sessions) {
+    : _database(services.database), _sessions(services.sessions), _records(services.records) {
     router.script("score/getplayerscore", this, &ScoreScripts::playerScores);
     router.script("score/gettopscores", this, &ScoreScripts::topScores);
     router.script("score/sendplayerscore", this, &ScoreScripts::store);
@@ -47,10 +39,8 @@ Response ScoreScripts::playerScores(const Request& request) {
         throw BadRequest("\"scorenames\" must be a short JSON list of names");
     const std::string& netindex = request.form.text("netindex");
     ResponseScore<> reply;
-    for (const std::string& name : *names) {
-        auto rows = _database.query("SELECT statistics FROM scores WHERE account = ? AND name = ?", netindex, name);
-        reply.scoreslist.push_back(rows.executeStep() ? statisticsIn(rows.getColumn(0)) : PlayerStatistics());
-    }
+    for (const std::string& name : *names)
+        reply.scoreslist.push_back(_records.read(netindex, name));
     return jsonReply(reply);
 }
 
@@ -65,17 +55,15 @@ Response ScoreScripts::topScores(const Request& request) {
     return jsonReply(list);
 }
 
+// The server settles the records itself. A game's own agrees with that unless the game is modified, or it could
+// not fetch its record at the start and began from nothing; either way the settled record stays.
 Response ScoreScripts::store(const Request& request) {
     const DataLogin& player = _sessions.require(request, "netindex");
-    const std::string& name = request.form.text("scorename");
-    auto statistics = fromJson<PlayerStatistics>(request.form.text("data", 4 << 10));
-    if (player.isGuest() || !statistics || !describe(*statistics, name) || !isValid(*statistics))
+    const auto statistics = fromJson<PlayerStatistics>(request.form.text("data", 4 << 10));
+    if (player.isGuest() || !statistics || !isValid(*statistics) ||
+        !_records.agree(player.netindex, request.form.text("scorename"), *statistics))
         return codeReply(code::refused);
-    // Experience only grows. Less of it comes from a game that could not fetch the record and began from nothing.
-    const int stored = _database.run("INSERT INTO scores VALUES(?1, ?2, ?3, ?4, ?5) "
-                                     "ON CONFLICT DO UPDATE SET exp = ?3, date = ?4, statistics = ?5 WHERE exp <= ?3",
-                                     player.netindex, name, statistics->exp, statistics->date, toJson(*statistics));
-    return codeReply(stored ? code::ok : code::refused);
+    return codeReply(code::ok);
 }
 
 } // namespace lt::server

@@ -5,7 +5,7 @@
 
 namespace lt::server {
 
-/// Players' statistics and the top lists. Anybody may read them; only their owner writes them.
+/// Players' statistics and the top lists. Anybody may read them; they change only when a table ends.
 class ScoreScripts {
 public:
     ScoreScripts(Services& services, Router& router);
@@ -17,6 +17,7 @@ private:
 
     Database& _database;
     Sessions& _sessions;
+    Records& _records;
 };
 
 } // namespace lt::server

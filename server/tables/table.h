@@ -16,6 +16,8 @@ struct Seat {
     bool departed = false;
     /// Chat lines that wait for the player's next poll.
     std::vector<NetTable::TableMessage> inbox;
+    /// The player's online record when the table filled, from which the game at the table begins.
+    PlayerStatistics statistics;
 
     // Not stored.
     Time lastPoll;
@@ -29,6 +31,7 @@ struct Seat {
         field("vacated", vacated);
         field("departed", departed);
         field("inbox", inbox);
+        field("statistics", statistics);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "model/game/options.h"
 #include "server/accounts/names.h"
 #include "server/core/secrets.h"
+#include "server/tables/chat_lines.h"
 #include "server/tables/views.h"
 
 #include <algorithm>
@@ -15,21 +16,27 @@ constexpr size_t largestInfo = 1 << 10;
 constexpr size_t largestState = 64 << 10;
 constexpr size_t longestList = 200;
 constexpr size_t fullestInbox = 50;
+/// Longer than the game waits for an answer before it tries again.
+constexpr Duration retryWindow = 15s;
 
 Response seatReply(const char* status, const Table& table, const std::string& netindex) {
     return jsonReply(DataConnectMake{status, seatConfig(table, table.seatOf(netindex))});
 }
 
-bool admits(const Table& table, const DataLogin& player) {
-    return !table.settings.onlyfriends || std::ranges::any_of(table.seats, [&](const Seat& seat) {
-        return std::ranges::count(player.friendslistindex, seat.netindex) > 0;
-    });
+bool isListed(const std::vector<std::string>& list, const std::string& netindex) {
+    return std::ranges::count(list, netindex) > 0;
+}
+
+void markFriends(NetTable::NetData& view, const std::vector<std::string>& listing) {
+    for (DataLogin& player : view.playerslist)
+        player.isFriend |= isListed(listing, player.netindex);
 }
 
 } // namespace
 
 TableScripts::TableScripts(Services& services, Router& router)
-    : _sessions(services.sessions), _tables(services.tables), _now(services.now) {
+    : _sessions(services.sessions), _tables(services.tables), _accounts(services.accounts), _now(services.now),
+      _chatRetries(services.now, retryWindow) {
     router.script("lobby/list", this, &TableScripts::list);
     router.script("lobby/make", this, &TableScripts::make);
     router.script("lobby/join", this, &TableScripts::join);
@@ -41,22 +48,60 @@ TableScripts::TableScripts(Services& services, Router& router)
 
 Response TableScripts::list(const Request& request) {
     // The lobby goes on polling behind the login panel, and a refusal would throw the player out as they log in.
-    if (!_sessions.isChangingOver(request))
-        _sessions.require(request, "netindex");
+    static const DataLogin changingOver;
+    const DataLogin& player = _sessions.isChangingOver(request) ? changingOver : _sessions.require(request, "netindex");
     const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
-    return jsonText(lobbyList(request.form.text("gamename"), lang));
+    return jsonText(lobbyList(player, request.form.text("gamename"), lang));
 }
 
-std::string TableScripts::lobbyList(const std::string& gamename, int lang) {
+std::string TableScripts::lobbyList(const DataLogin& player, const std::string& gamename, int lang) {
+    const NetGamesListLobby& everybodys = publicList(gamename, lang);
+    const std::vector<std::string> listing = _accounts.listing(player.netindex);
+    std::vector<const Table*> friends;
+    for (const std::string& netindex : listing) {
+        const Table* table = _tables.tableOf(netindex);
+        if (table && !table->hasStarted() && table->gamename == gamename && table->settings.lang == lang &&
+            std::ranges::count(friends, table) == 0)
+            friends.push_back(table);
+    }
+    if (friends.empty()) {
+        const auto written = _lists.find({gamename, lang});
+        return written == _lists.end() ? toJson(everybodys) : written->second.text;
+    }
+    NetGamesListLobby reply = everybodys;
+    for (const Table* table : friends) {
+        const auto listed =
+            std::ranges::find(reply.datalist, table->id, [](const auto& view) { return view.config.game_id; });
+        markFriends(listed == reply.datalist.end() ? reply.datalist.emplace_back(lobbyView(*table)) : *listed, listing);
+    }
+    return toJson(reply);
+}
+
+/// The tables open to all.
+const NetGamesListLobby& TableScripts::publicList(const std::string& gamename, int lang) {
     if (std::exchange(_listsRevision, _tables.lobbyRevision()) != _tables.lobbyRevision())
         _lists.clear();
     if (const auto written = _lists.find({gamename, lang}); written != _lists.end())
-        return written->second;
+        return written->second.list;
+    static NetGamesListLobby none{.error = code::ok};
     NetGamesListLobby reply{.error = code::ok};
     for (const Table* table : _tables.open(gamename, lang, longestList))
         reply.datalist.push_back(lobbyView(*table));
     // Keeping empty lists would let made-up gamenames fill the memory.
-    return reply.datalist.empty() ? toJson(reply) : _lists[{gamename, lang}] = toJson(reply);
+    if (reply.datalist.empty())
+        return none;
+    WrittenList& written = _lists[{gamename, lang}];
+    written.text = toJson(reply);
+    written.list = std::move(reply);
+    return written.list;
+}
+
+/// A table for friends takes those whom a player at it has on their list.
+bool TableScripts::admits(const Table& table, const DataLogin& player) const {
+    if (!table.settings.onlyfriends)
+        return true;
+    const std::vector<std::string> listing = _accounts.listing(player.netindex);
+    return std::ranges::any_of(table.seats, [&](const Seat& seat) { return isListed(listing, seat.netindex); });
 }
 
 Response TableScripts::make(const Request& request) {
@@ -156,15 +201,19 @@ Response TableScripts::turn(const Request& request) {
 Response TableScripts::message(const Request& request) {
     const DataLogin& sender = _sessions.require(request, "fromnetindex");
     const auto [current, seat] = placeOf(sender, request);
-    const NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"),
-                                      visibleText(request.form.text("message"))};
+    const NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"), request.form.text("message")};
     const int addressee = current.seatOf(line.tonetindex);
-    if (addressee < 0 || addressee == seat || line.text.empty() ||
+    if (addressee < 0 || addressee == seat || !chatLines().contains(line.text) ||
         current.seats[addressee].inbox.size() >= fullestInbox)
         return codeReply(code::refused);
+    // A game tries again when an answer is lost, and that line is already on its way.
+    const std::string retry = toJson(std::vector{current.id, line.fromnetindex, line.tonetindex, line.text});
+    if (_chatRetries.isRepeat(retry))
+        return jsonReply(line);
     Table table = current;
     table.seats[addressee].inbox.push_back(line);
     _tables.commit(std::move(table));
+    _chatRetries.note(retry);
     return jsonReply(line);
 }
 

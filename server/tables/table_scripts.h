@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/repeats.h"
 #include "server/http/router.h"
 #include "server/services.h"
 
@@ -24,18 +25,28 @@ private:
     Response turn(const Request& request);
     Response message(const Request& request);
 
-    std::string lobbyList(const std::string& gamename, int lang);
+    /// The open tables that the player may join, with those that have the player on their lists marked as friends.
+    std::string lobbyList(const DataLogin& player, const std::string& gamename, int lang);
+    const NetGamesListLobby& publicList(const std::string& gamename, int lang);
+    bool admits(const Table& table, const DataLogin& player) const;
     Response sitDown(Table table, DataLogin player, const Request& request, const char* status);
     Place placeOf(const DataLogin& player, const Request& request) const;
     Place provenPlaceOf(const DataLogin& player, const Request& request) const;
     std::vector<NetTable::TableMessage> takeInbox(const Place& place);
 
+    struct WrittenList {
+        NetGamesListLobby list;
+        std::string text;
+    };
+
     Sessions& _sessions;
     Tables& _tables;
+    const Accounts& _accounts;
     const Clock _now;
     /// Everybody in a lobby gets the same long reply, so it is written once for each change. By gamename and language.
-    std::map<std::pair<std::string, int>, std::string> _lists;
+    std::map<std::pair<std::string, int>, WrittenList> _lists;
     unsigned _listsRevision = 0;
+    Repeats _chatRetries;
 };
 
 } // namespace lt::server

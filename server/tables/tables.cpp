@@ -14,8 +14,8 @@ bool isSound(const Table& table) {
 
 } // namespace
 
-Tables::Tables(Database& database, Clock now, Duration seatTimeout)
-    : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout) {
+Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watcher)
+    : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout), _watcher(std::move(watcher)) {
     for (auto rows = _database.query("SELECT id, record FROM game_tables"); rows.executeStep();) {
         auto table = fromJson<Table>(rows.getColumn(1).getString());
         if (table && isSound(*table))
@@ -44,22 +44,28 @@ std::vector<const Table*> Tables::open(std::string_view gamename, int lang, size
     for (const auto& [since, table] : _open) {
         if (found.size() == limit)
             break;
-        if (table->gamename == gamename && table->settings.lang == lang)
+        if (table->gamename == gamename && table->settings.lang == lang && !table->settings.onlyfriends)
             found.push_back(table);
     }
     return found;
 }
 
 void Tables::commit(Table table) {
-    if (table.isDeserted()) {
+    _database.transaction([&] {
+        _watcher(find(table.id), table);
+        store(table);
+    });
+    forget(table.id);
+    if (!table.isDeserted())
+        keep(std::move(table));
+}
+
+void Tables::store(const Table& table) {
+    if (table.isDeserted())
         _database.run("DELETE FROM game_tables WHERE id = ?", table.id);
-        forget(table.id);
-    } else {
+    else
         _database.run("INSERT INTO game_tables VALUES(?1, ?2) ON CONFLICT DO UPDATE SET record = ?2", table.id,
                       toJson(table));
-        forget(table.id);
-        keep(std::move(table));
-    }
 }
 
 void Tables::notePoll(const Table& table, int seat, bool hasState) {

@@ -11,12 +11,16 @@ namespace lt::server {
 /// Every table, in memory for the polls and in the database for a restart. A player sits at one table at most.
 class Tables {
 public:
+    /// Sees each change before it is stored, and may add to it and to the database, all in one transaction.
+    /// `before` is absent for a new table.
+    using Watcher = std::function<void(const Table* before, Table& after)>;
+
     /// Every stored seat gets a whole time-out to poll again.
-    Tables(Database& database, Clock now, Duration seatTimeout);
+    Tables(Database& database, Clock now, Duration seatTimeout, Watcher watcher);
 
     const Table* find(const std::string& id) const;
     const Table* tableOf(const std::string& netindex) const;
-    /// Those with a free seat, the longest waiting first.
+    /// Those with a free seat that are not for friends only, the longest waiting first.
     std::vector<const Table*> open(std::string_view gamename, int lang, size_t limit) const;
     /// Changes whenever an open table does.
     unsigned lobbyRevision() const { return _lobbyRevision; }
@@ -32,10 +36,12 @@ public:
 private:
     void keep(Table table);
     void forget(const std::string& id);
+    void store(const Table& table);
 
     Database& _database;
     const Clock _now;
     const Duration _seatTimeout;
+    const Watcher _watcher;
     std::unordered_map<std::string, Table> _byId;
     std::unordered_map<std::string, const Table*> _byPlayer;
     std::set<std::pair<std::int64_t, const Table*>> _open;

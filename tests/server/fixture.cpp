@@ -31,6 +31,13 @@ void ServerSteps::startGame(const SampleGame& game, const std::vector<Device*>& 
         EXPECT_EQ(device->poll().subdata.data, game.data());
 }
 
+void ServerSteps::finishGame(Device& first, Device& second) {
+    SampleGame game(sampleSettings(2, 2));
+    startGame(game, {&first, &second});
+    EXPECT_EQ(first.turn(game.playWord()), "0");
+    EXPECT_EQ(second.turn(game.playWord()), "0");
+}
+
 std::string ServerSteps::takeMail() {
     std::string mail;
     std::error_code noOutbox;

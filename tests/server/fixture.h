@@ -13,6 +13,8 @@ namespace lt::server {
 using namespace testing;
 
 constexpr const char* samplePassword = "пароль & 100% +secret";
+/// Where the games of `ServerSteps::finishGame` count.
+constexpr const char* smallBoard = "lettertrail_22_1_0";
 
 /// Steps that tests share, whichever way their server runs.
 class ServerSteps : public Test {
@@ -22,6 +24,8 @@ protected:
     Device member(const std::string& name);
     /// Seats the devices in order, and takes each to its first state.
     void startGame(const SampleGame& game, const std::vector<Device*>& devices);
+    /// Seats the two at a 2 × 2 table and plays it to its end, which the second wins by 4 points to 3.
+    void finishGame(Device& first, Device& second);
 
     /// Takes the only mail out of the outbox; empty when there is none.
     std::string takeMail();

@@ -105,17 +105,40 @@ TEST_F(Lobby, ExactlyOneGetsTheLastSeat) {
     EXPECT_EQ(codes.count("701"), 7u);
 }
 
-TEST_F(Lobby, FriendsOnlyTablesAdmitFriendsOfAnyoneSeated) {
-    Device ann = member("ann"), bob = member("bob"), cat = member("cat");
-    ann.act("addfriend", bob);
-    cat.act("addfriend", bob);
+TEST_F(Lobby, FriendsOnlyTablesFollowTheListsOfThoseSeated) {
+    Device ann = member("ann"), bob = member("bob"), cat = member("cat"), dan = member("dan");
+    finishGame(ann, bob);
+    finishGame(bob, cat);
+    finishGame(dan, ann);
+    ASSERT_EQ(ann.act("addfriend", bob), "0");
+    ASSERT_EQ(bob.act("addfriend", cat), "0");
+    ASSERT_EQ(dan.act("addfriend", ann), "0");
     SampleGame game(sampleSettings(4));
     game.settings.onlyfriends = true;
     ann.make(game);
+    const auto listedFor = [&](Device& asker) {
+        std::vector<std::string> friends;
+        for (const NetTable::NetData& table : asker.list().as<NetGamesListLobby>().datalist) {
+            for (const DataLogin& player : table.playerslist)
+                friends.push_back(player.playername + (player.isFriend ? " friend" : ""));
+        }
+        return friends;
+    };
+    EXPECT_THAT(listedFor(dan), IsEmpty()) << "dan has ann on his own list only";
+    EXPECT_EQ(dan.join(ann.table.game_id), "701");
     EXPECT_EQ(guest().join(ann.table.game_id), "701");
     EXPECT_EQ(cat.join(ann.table.game_id), "701");
+    EXPECT_THAT(listedFor(bob), ElementsAre("ann friend"));
     EXPECT_EQ(bob.join(ann.table.game_id), "700");
+    EXPECT_THAT(listedFor(cat), ElementsAre("ann", "bob friend"));
     EXPECT_EQ(cat.join(ann.table.game_id), "700");
+
+    Device eve = guest();
+    eve.me.playername = "eve";
+    eve.make(SampleGame(sampleSettings(3)));
+    dan.join(eve.table.game_id);
+    EXPECT_THAT(listedFor(bob), ElementsAre("eve", "dan", "ann friend", "bob", "cat"));
+    EXPECT_THAT(listedFor(ann), ElementsAre("eve", "dan friend"));
 }
 
 TEST_F(Lobby, ImpossibleGamesAreNotMade) {

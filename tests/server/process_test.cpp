@@ -27,11 +27,11 @@ protected:
 TEST_F(Process, WhatWasAcknowledgedSurvivesBeingKilled) {
     start();
     Device ann = member("ann"), bob = member("bob"), cat = guest();
-    ann.act("addfriend", bob);
-    ann.sendScore("lettertrail_55_1_0", {.exp = 12});
+    finishGame(cat, ann);
     cat.askToRegister("cat@example.org", samplePassword);
     SampleGame game(sampleSettings(3));
     startGame(game, {&ann, &bob, &cat});
+    ann.act("addfriend", bob);
     ann.say(cat, "Hello!");
     ASSERT_EQ(ann.turn(game.playWord()), "0");
 
@@ -44,30 +44,34 @@ TEST_F(Process, WhatWasAcknowledgedSurvivesBeingKilled) {
     EXPECT_THAT(table.netdata.messagelist, SizeIs(1));
     EXPECT_THAT(ann.poll().netdata.playerslist.at(0).friendslistindex, ElementsAre(bob.me.netindex));
     EXPECT_EQ(bob.turn(game.playWord()), "0");
-    EXPECT_EQ(cat.scores(ann.me.netindex, {"lettertrail_55_1_0"}).at(0).exp, 12);
+    EXPECT_EQ(cat.scores(ann.me.netindex, {smallBoard}).at(0).exp, 4);
     EXPECT_EQ(Browser(url).get(linkIn(takeMail())).status, 200);
     EXPECT_EQ(cat.logIn("ann@example.org", samplePassword), "102");
     EXPECT_EQ(ann.logIn("ann@example.org", samplePassword), "100");
     EXPECT_EQ(server->finish(SIGTERM), 0);
 }
 
-TEST_F(Process, AKillInTheMiddleOfWritingLosesNoAcknowledgedScore) {
+TEST_F(Process, AKillInTheMiddleOfPlayingLosesNoAcknowledgedTurn) {
     start();
-    Device ann = member("ann");
+    Device ann = member("ann"), bob = member("bob");
+    SampleGame game(sampleSettings(2, 9));
+    startGame(game, {&ann, &bob});
     std::atomic<int> acknowledged = 0;
-    for (int round = 0; round < 4; ++round) {
-        const int enough = acknowledged + 20;
-        auto writing = std::async(std::launch::async, [&] {
-            while (ann.sendScore("lettertrail_55_1_0", {.exp = acknowledged + 1}) == "0")
+    for (int round = 0; round < 3; ++round) {
+        const int enough = acknowledged + 15;
+        auto playing = std::async(std::launch::async, [&] {
+            while ((acknowledged % 2 ? bob : ann).turn(game.playWord()) == "0")
                 ++acknowledged;
         });
-        while (acknowledged < enough && writing.wait_for(1ms) != std::future_status::ready) {
+        while (acknowledged < enough && playing.wait_for(1ms) != std::future_status::ready) {
         }
         server->finish(SIGKILL);
-        writing.get();
+        playing.get();
         ASSERT_GE(acknowledged, enough);
         start();
-        EXPECT_GE(ann.scores(ann.me.netindex, {"lettertrail_55_1_0"}).at(0).exp, acknowledged);
+        game.state = fromJson<GameOnlineData>(ann.poll().subdata.data).value();
+        EXPECT_GE(std::ssize(game.state.composedWordlist), acknowledged + 1);
+        acknowledged = static_cast<int>(game.state.composedWordlist.size()) - 1;
     }
 }
 

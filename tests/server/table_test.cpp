@@ -1,4 +1,5 @@
 #include "server/fixture.h"
+#include "server/tables/chat_lines.h"
 
 namespace lt::server {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(Play, TheLongestGameFitsTheLimits) {
 
 TEST_F(Play, AChatLineReachesOnlyItsAddresseeOnce) {
     startGame(SampleGame(sampleSettings(3)), {&ann, &bob, &cat});
-    const NetTable::TableMessage line{ann.me.netindex, bob.me.netindex, "Привет! 😀"};
+    const NetTable::TableMessage line{ann.me.netindex, bob.me.netindex, "Привет!"};
     EXPECT_EQ(ann.say(bob, line.text).as<NetTable::TableMessage>(), line);
     EXPECT_THAT(ann.poll().netdata.messagelist, IsEmpty());
     EXPECT_THAT(cat.poll().netdata.messagelist, IsEmpty());
@@ -162,9 +163,32 @@ TEST_F(Play, AChatLineReachesOnlyItsAddresseeOnce) {
     EXPECT_EQ(stranger.say(ann, "Ok").code(), "1002");
     EXPECT_EQ(stranger.poll().error, "1002");
     EXPECT_EQ(ann.say(stranger, "Ok").as<NetTable::TableMessage>().text, "");
-    for (int flood = 0; flood < 60; ++flood)
-        ann.say(bob, "Ok");
+    const std::vector<std::string> lines(chatLines().begin(), chatLines().end());
+    for (int flood = 0; flood < 60; ++flood) {
+        ann.say(bob, lines[flood % lines.size()]);
+        pass(1s);
+        ann.poll();
+        cat.poll();
+        bob.wait();
+    }
     EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(50));
+}
+
+TEST_F(Play, ChatCarriesTheGamesOwnLinesOnceEach) {
+    startGame(SampleGame(), {&ann, &bob});
+    for (const char* made : {"buy cheap coins at example.com", "<b>not a phrase</b>", "Ok ", "ok", "😀😀", ""})
+        EXPECT_EQ(ann.say(bob, made).code(), "1002") << made;
+    for (const char* own : {"Ok", "Ок", "Я есть Грунт", "I am Groont", "😍", "Add to friends", "В друзья", "Лайк"})
+        EXPECT_EQ(ann.say(bob, own).as<NetTable::TableMessage>().text, own);
+    EXPECT_EQ(ann.say(bob, "Ok").as<NetTable::TableMessage>().text, "Ok") << "a retry is answered as the first";
+    pass(14s);
+    ann.poll();
+    ann.say(bob, "Ok");
+    EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(8));
+    pass(15s);
+    ann.poll();
+    EXPECT_EQ(ann.say(bob, "Ok").as<NetTable::TableMessage>().text, "Ok");
+    EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(1)) << "once the retries are over, a line may come again";
 }
 
 TEST_F(Play, ARestartKeepsTheClockAndGivesEverySeatTimeToReturn) {

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/unicode.h"
+#include "model/scores/core_score_controller.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ SampleGame& SampleGame::playWord() {
         entry.word += board[cell];
     PlayerGameScore& standing = state.playersGameScore[entry.PlayerIndex];
     standing.score += letterCount(entry.word);
+    standing.bestword = CoreScoreController::CompareBestWord(entry.word, standing.bestword).word;
     standing.skipturn = 0;
     state.composedWordlist.push_back(entry);
     return passTurn();
