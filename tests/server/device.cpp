@@ -45,6 +45,8 @@ Reply Browser::perform(const std::string& address) {
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
     curl_easy_setopt(curl, CURLOPT_COOKIE, cookies.c_str());
+    if (!from.empty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, ("host!" + from).c_str());
     if (!trustedCertificate.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificate.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);

@@ -38,6 +38,8 @@ public:
     std::string cookies;
     /// The certificate that HTTPS must show.
     std::string trustedCertificate;
+    /// The loopback address to send from; empty for the system's choice.
+    std::string from;
 
 private:
     Reply perform(const std::string& address);

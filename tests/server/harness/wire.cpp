@@ -47,7 +47,12 @@ Socket::Socket(int descriptor)
     setsockopt(number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 }
 
-void Socket::connectTo(int port) {
+void Socket::connectTo(int port, const std::string& from) {
+    if (!from.empty()) {
+        sockaddr_in local{.sin_family = AF_INET};
+        require(inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1, "inet_pton");
+        require(bind(number(), reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0, "bind");
+    }
     const sockaddr_in address = loopback(port);
     require(connect(number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
 }

@@ -22,7 +22,8 @@ public:
     /// Takes over a descriptor; by default a new, unconnected one.
     explicit Socket(int descriptor = -1);
 
-    void connectTo(int port);
+    /// From `from`, a loopback address, when it is given.
+    void connectTo(int port, const std::string& from = "");
     /// Listens on a free port and returns it.
     int listenAnywhere();
     void send(std::string_view bytes) const;
