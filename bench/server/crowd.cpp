@@ -1,10 +1,19 @@
 #include "crowd.h"
 
+#include <fmt/core.h>
 #include <sys/epoll.h>
 #include <utility>
 
 namespace lt::server {
 namespace {
+
+/// The server lets one address open only a few hundred sessions in a while, so the crowd comes from many.
+constexpr int connectionsPerAddress = 100;
+
+std::string addressOf(int connection) {
+    const int address = connection / connectionsPerAddress;
+    return fmt::format("127.1.{}.{}", address / 250, address % 250 + 1);
+}
 
 bool isComplete(const std::string& response) {
     constexpr std::string_view lengthHeader = "Content-Length: ";
@@ -17,8 +26,9 @@ bool isComplete(const std::string& response) {
 } // namespace
 
 Crowd::Crowd(int port, int connections) : _epoll(epoll_create1(EPOLL_CLOEXEC), "epoll"), _connections(connections) {
-    for (Connection& connection : _connections) {
-        connection.socket.connectTo(port);
+    for (int index = 0; index < connections; ++index) {
+        Connection& connection = _connections[index];
+        connection.socket.connectTo(port, addressOf(index));
         epoll_event event{.events = EPOLLIN, .data = {.ptr = &connection}};
         epoll_ctl(_epoll.number(), EPOLL_CTL_ADD, connection.socket.number(), &event);
     }
