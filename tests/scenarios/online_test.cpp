@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "device/network/curl_http.h"
@@ -156,18 +157,34 @@ TEST_F(Online, TwoGuestsPlayTwoGamesAndAgreeOnTheResults) {
     }
 }
 
+/// The top list of a board, as the server gives it to anybody.
+BestScore topList(const std::string& host, const std::string& scorename) {
+    CurlHttp http;
+    const auto asked = http.send(
+        {.url = host + "/multiv5/score/gettopscores.php",
+         .form = FormFields{{"secret_code", "lettertrail-client"}, {"scorename", scorename}, {"netindex", "none"}},
+         .timeoutSeconds = 60});
+    http.finishRequests();
+    return fromJson<BestScore>(asked->reply()->body).value();
+}
+
 TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
     server.emplace();
     const TempFolder annData;
-    std::optional<DriverProcess> ann(device(1, annData.path()));
-    DriverProcess bob(device(2));
+    // The server takes the date of a record from a game whose clock is near its own.
+    const auto today = [](DriverOptions options) {
+        options.now = localNow().text();
+        return options;
+    };
+    std::optional<DriverProcess> ann(today(device(1, annData.path())));
+    DriverProcess bob(today(device(2)));
     for (const auto& [driver, address] : {std::pair(&*ann, "ann@example.org"), std::pair(&bob, "bob@example.org")}) {
         steps::passFirstRun(*driver);
         enterLobby(*driver);
         registerAndLogIn(*driver, address);
     }
     EXPECT_THAT(ann->log(), testing::Not(testing::HasSubstr("horse")));
-    ann.emplace(device(1, annData.path()));
+    ann.emplace(today(device(1, annData.path())));
     ann->wait(1);
     enterLobby(*ann);
     EXPECT_TRUE(ann->sees("Only friends"));
@@ -181,12 +198,24 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
     }
     bob.wait(2);
     openOpponent(bob);
-    EXPECT_FALSE(bob.screen().find("Add to friends"));
+    EXPECT_TRUE(bob.screen().find("Add to friends")) << "ann's request put bob on ann's own list";
     bob.tap("Chat");
     EXPECT_TRUE(bob.sees(": Hello!") && bob.sees(": Like") && bob.sees(": Add to friends"));
     bob.key("back");
 
     playToTheEnd({&*ann, &bob});
+    ann->wait(2);
+    bob.wait(2);
+    // The server settles the table itself, and finds what each game has computed for its own player.
+    const BestScore top = topList(server->host, "lettertrail_33_1_0");
+    for (const auto& [driver, seat] : {std::pair(&*ann, 0), std::pair(&bob, 1)}) {
+        Player own = driver->game().players.playerslist.at(seat);
+        const auto listed = std::ranges::find(top.players, own.netindex, &Player::netindex);
+        ASSERT_NE(listed, top.players.end()) << toJson(top);
+        own.playerStatistics.field = 3;
+        own.playerStatistics.lang = 1;
+        EXPECT_EQ(toJson(listed->playerStatistics), toJson(own.playerStatistics));
+    }
     const int score = bob.game().players.playerslist[1].playerGameScore.score;
     backToLobby(bob);
     bob.key("back");

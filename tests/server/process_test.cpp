@@ -105,14 +105,16 @@ TEST_F(Process, RefusesToStartOnWhatItCannotUse) {
 
 TEST(Defaults, MatchTheGamesInstallation) {
     struct Installation {
-        std::string host, secret_code;
+        std::string host, secret_code, constscorename;
     } installation;
     ASSERT_TRUE(json::parse(readFile(defaultAssetFolder() / "installation.json").value(), [&](const json::Value& root) {
         json::read(*json::find(root, "host"), installation.host);
         json::read(*json::find(root, "secret_code"), installation.secret_code);
+        json::read(*json::find(root, "constscorename"), installation.constscorename);
     }));
     EXPECT_EQ(installation.host, "http://" + Options().listen);
     EXPECT_EQ(installation.secret_code, Options().clientCode);
+    EXPECT_EQ(installation.constscorename, Options().scorePrefix);
 }
 
 } // namespace
