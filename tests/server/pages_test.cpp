@@ -107,10 +107,10 @@ TEST_F(AccountPage, KeepsOnlyThePixelsOfAnAvatar) {
 }
 
 TEST_F(AccountPage, DeletesAfterThirtyDaysUnlessCancelled) {
-    const Device bob = member("bob");
+    Device bob = member("bob");
+    finishGame(ann, bob);
     for (const char* action : {"addfriend", "like", "sendclaim"})
-        ann.act(action, bob);
-    ann.sendScore("lettertrail_55_1_0", {.exp = 5});
+        ASSERT_EQ(ann.act(action, bob), "0");
     open();
     submit("avatar", {{"avatar", blankPng(8, 8)}});
     submit("delete");
@@ -126,7 +126,8 @@ TEST_F(AccountPage, DeletesAfterThirtyDaysUnlessCancelled) {
     EXPECT_THAT(ann.me, AllOf(Field(&DataLogin::isdelete, 1), Field(&DataLogin::daystodel, 1)));
     pass(5min);
     EXPECT_EQ(ann.list().code(), "1001");
-    for (const std::string table : {"avatars", "friends", "likes", "complaints", "scores", "tickets"})
+    EXPECT_THAT(select("SELECT account FROM scores"), bob.me.netindex);
+    for (const std::string table : {"avatars", "friends", "likes", "complaints", "encounters", "tickets"})
         EXPECT_EQ(select("SELECT * FROM " + table), "") << table;
     EXPECT_EQ(logIn(), "101");
     EXPECT_NE(member("ann").me.netindex, netindex);
