@@ -83,7 +83,7 @@ const NetGamesListLobby& TableScripts::publicList(const std::string& gamename, i
         _lists.clear();
     if (const auto written = _lists.find({gamename, lang}); written != _lists.end())
         return written->second.list;
-    static NetGamesListLobby none{.error = code::ok};
+    static const NetGamesListLobby none{.error = code::ok};
     NetGamesListLobby reply{.error = code::ok};
     for (const Table* table : _tables.open(gamename, lang, longestList))
         reply.datalist.push_back(lobbyView(*table));
