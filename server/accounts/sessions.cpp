@@ -146,7 +146,8 @@ void Sessions::makeRoom() {
     const auto ahead = [](const Session* one, const Session* other) {
         return std::pair(!one->player.isGuest(), one->lastSeen) < std::pair(!other->player.isGuest(), other->lastSeen);
     };
-    const size_t count = std::min(idlest.size(), std::max<size_t>(1, _most / shareToEnd));
+    // More when the limit has been lowered since the sessions were stored.
+    const size_t count = std::min(idlest.size(), std::max({idlest.size() + 1 - _most, _most / shareToEnd, size_t(1)}));
     std::ranges::nth_element(idlest, idlest.begin() + static_cast<std::ptrdiff_t>(count - 1), ahead);
     std::vector<std::string> ending;
     for (const Session* session : std::span(idlest).first(count))
