@@ -58,11 +58,17 @@ TEST_F(Outside, OneAddressCannotFillTheSessionsOrSpeakForAnother) {
     EXPECT_EQ(ann.logIn("ann@example.org", samplePassword), "100") << "the longest idle guests made room";
     EXPECT_EQ(ann.list().code(), "0");
 
-    for (int login = 0; login < burst; ++login)
+    Device gus = guest();
+    gus.from = "127.0.0.5";
+    for (int login = 0; login < burst; ++login) {
         ASSERT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 10.0.0.9, 192.0.2.1\r\n"), "101") << login;
+        if (login % 20 == 0) {
+            ASSERT_EQ(gus.list().code(), "0") << "a guest who plays is not the idlest";
+        }
+    }
     EXPECT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 192.0.2.1\r\n"), "1002") << "the client behind the proxy";
     EXPECT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 192.0.2.1, 192.0.2.2\r\n"), "101") << "its neighbour";
-    EXPECT_EQ(ann.list().code(), "0") << "active sessions stay";
+    EXPECT_EQ(ann.list().code(), "0") << "players with an account stay while there are guests";
     EXPECT_THAT(select("SELECT count(*) FROM sessions"), "100");
 }
 
