@@ -6,6 +6,7 @@
 #include "scenarios/loopback_server.h"
 #include "scenarios/steps.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fmt/core.h>
@@ -319,6 +320,33 @@ TEST_F(Online, TheOnlineBestResultsSayWhenThereIsNoServer) {
     EXPECT_FALSE(ann.screen().find("PanelWaiter"));
     ann.tap("Button_back");
     EXPECT_TRUE(ann.screen().find("Button_onlinescore"));
+}
+
+TEST_F(Online, AChatLineWhoseReplyIsLostIsShownOnce) {
+    server.emplace();
+    std::atomic<int> chatReplies = 0;
+    const LoopbackServer lossy([&](const LoopbackServer::Request& request) {
+        auto reply = LoopbackServer::forward(server->host, request);
+        const bool isChat = request.path.starts_with("/multiv5/action/message.php");
+        return isChat && chatReplies++ == 0 ? std::nullopt : reply;
+    });
+    DriverProcess ann(deviceAt(lossy.host(), 1));
+    DriverProcess bob(device(2));
+    enterLobby({&ann, &bob});
+    sitDown({&ann, &bob});
+
+    openOpponent(ann);
+    ann.tap("Chat");
+    ann.tap("Hello!");
+    ann.wait(3);
+    bob.wait(2);
+    openOpponent(bob);
+    bob.tap("Chat");
+    for (DriverProcess* driver : {&ann, &bob}) {
+        const std::string log = driver->screen().find("prefTextMessage")->text;
+        EXPECT_EQ(split(log, "Hello!").size(), 2u) << log;
+    }
+    EXPECT_EQ(chatReplies, 2);
 }
 
 } // namespace
