@@ -83,6 +83,15 @@ int letterCount(std::string_view text) {
     return count;
 }
 
+int alphabeticCount(std::string_view text) {
+    int count = 0;
+    while (!text.empty()) {
+        const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(takeLetter(text)));
+        count += category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+    }
+    return count;
+}
+
 std::string letterRange(std::string_view text, int first, int count) {
     const auto rest = skipLetters(text, first);
     return std::string(rest.substr(0, rest.size() - skipLetters(rest, count).size()));

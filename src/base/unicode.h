@@ -16,6 +16,8 @@ std::string encodeUtf8(char32_t letter);
 std::string validUtf8(std::string_view text);
 
 int letterCount(std::string_view text);
+/// Only the letters of an alphabet (Unicode's category L): no spaces, digits, signs or emoji.
+int alphabeticCount(std::string_view text);
 /// Up to `count` letters from position `first`; empty beyond the end.
 std::string letterRange(std::string_view text, int first, int count);
 std::string letterAt(std::string_view text, int position);

@@ -10,6 +10,7 @@ namespace {
 
 TEST(Unicode, CountsLettersNotBytes) {
     EXPECT_EQ(letterCount("СЛОН😀"), 5);
+    EXPECT_EQ(alphabeticCount("ab  ё-1 😀Ж"), 4);
     EXPECT_EQ(letterRange("СЛОВО", 1, 3), "ЛОВ");
     EXPECT_EQ(letterAt("СЛОН", 4), "");
     EXPECT_EQ(toUpper("ёж cat"), "ЁЖ CAT");

@@ -71,7 +71,9 @@ TEST(WholeGame, ARefusedWordIsAddedAndThenCancelled) {
     ASSERT_TRUE(awaitTurn(driver));
     playWord(driver, invented);
     driver.tap("input");
-    driver.type("a tap with a buzz");
+    driver.type("ab   cd");
+    EXPECT_FALSE(driver.screen().find("Add")->enabled) << "four letters where five are asked";
+    driver.type(" a tap with a buzz");
     driver.tap("Add");
     EXPECT_EQ(driver.game().composedWordlist.back().word, "TAPZ");
 

@@ -125,6 +125,8 @@ TEST_F(Questions, ADescriptionIsCleanedAndNeedsFiveLetters) {
     EXPECT_EQ(input.text(), "аб в");
     EXPECT_EQ(valid, false);
     type("г");
+    EXPECT_EQ(valid, false) << "five characters, but four letters";
+    type("д");
     wait(0.5);
     EXPECT_EQ(valid, true);
     EXPECT_EQ(input.node().get<Image>()->color(), ColorController::ADDWORDAccess);

@@ -23,7 +23,7 @@ std::string cleaned(std::string text) {
 bool reviewDescription(TextInput& input) {
     if (const std::string text = cleaned(input.text()); text != input.text())
         input.setTextWithoutNotify(text);
-    const bool valid = letterCount(input.text()) >= shortestDescription;
+    const bool valid = alphabeticCount(input.text()) >= shortestDescription;
     auto& tint = input.node().getOrAdd<AnimateBaseColorGUI>();
     tint.To = valid ? ColorController::ADDWORDAccess : ColorController::ADDWORDDenied;
     tint.RunAnimateBegin();
