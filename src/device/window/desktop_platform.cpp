@@ -1,12 +1,11 @@
 #include "device/window/desktop_platform.h"
 
 #include "base/log.h"
-#include "base/unicode.h"
+#include "device/window/computer_name.h"
 #include "device/window/renderer.h"
 #include "device/window/sdl.h"
 #include "device/window/window.h"
 
-#include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -42,10 +41,7 @@ std::string DesktopPlatform::language() const {
 }
 
 std::string DesktopPlatform::modelName() const {
-    for (const char* file : {"/sys/class/dmi/id/product_name", "/sys/firmware/devicetree/base/model"})
-        if (std::string name; std::getline(std::ifstream(file), name, '\0') && !trimmed(name).empty())
-            return trimmed(name);
-    return SDL_GetPlatform();
+    return computerName("/", hostName());
 }
 
 Platform::Reachability DesktopPlatform::reachability() const {
