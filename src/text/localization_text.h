@@ -203,6 +203,11 @@ struct LocalizationText {
     static std::string index44(std::string_view pname); ///< {} game abandoned
     static std::string index86();                       ///< The game is busy
 
+    // Web pages that no browser opened
+    static std::string noBrowser();     ///< No browser could open this page. Copy its…
+    static std::string copyAddress();   ///< Copy
+    static std::string addressCopied(); ///< The address is copied
+
     // Player dialog and chat
     static std::string index60();                           ///< empty
     static std::string index60_0();                         ///< Score

@@ -24,7 +24,10 @@ Driver::Driver(const LaunchOptions& launch, const Options& options)
     seedRandom(options.seed);
     setClockSource([this, start = options.now] { return start.plusSeconds(_frames * Puppet::frameSeconds); });
     _platform.locale = options.locale;
-    _platform.onOpenUrl.add([](const std::string& url) { logLine("open " + url); });
+    _platform.browser = options.browser;
+    _platform.onOpenUrl.add(
+        [this](const std::string& url) { logLine((_platform.browser ? "open " : "no browser for ") + url); });
+    _platform.onCopyText.add([](const std::string& text) { logLine("copy " + text); });
     _audio.onPlay.add(logClip);
     puppet.beforeFrame.add([this] {
         _http.finishRequests();

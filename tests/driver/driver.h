@@ -14,13 +14,14 @@
 
 namespace lt {
 
-/// The real game off screen and on virtual time. Sounds and web addresses go to the log.
+/// The real game off screen and on virtual time. Sounds, web addresses and copied texts go to the log.
 class Driver {
 public:
     struct Options {
         std::uint32_t seed = 1;
         std::string locale = "en";
         LocalTime now = localNow();
+        bool browser = true; ///< whether the device has one to open addresses
     };
 
     Driver(const LaunchOptions& launch, const Options& options);

@@ -16,6 +16,7 @@ void addDriverOptions(CLI::App& app, Driver::Options& options) {
     app.add_option("--seed", options.seed, "The seed of all chance");
     app.add_option("--locale", options.locale, "The device's language")->check(CLI::IsMember({"ru", "en"}));
     app.add_option_function<std::string>("--now", takeNow, "The local time at the start");
+    app.add_flag("!--no-browser", options.browser, "A device on which no address opens");
 }
 
 } // namespace

@@ -31,13 +31,16 @@ Record parse(const std::string& reply) {
 
 std::vector<std::string> commandLine(const DriverOptions& options, const std::filesystem::path& folder) {
     std::ofstream(folder / "settings.json") << options.settings;
-    return {programFolder() / "lettertrail-driver",
-            "--data=" + (options.data.empty() ? folder / "data" : options.data).string(),
-            "--settings=" + (folder / "settings.json").string(),
-            "--locale=" + options.locale,
-            "--seed=" + std::to_string(options.seed),
-            "--now=" + options.now,
-            "--size=" + options.size};
+    std::vector<std::string> line{programFolder() / "lettertrail-driver",
+                                  "--data=" + (options.data.empty() ? folder / "data" : options.data).string(),
+                                  "--settings=" + (folder / "settings.json").string(),
+                                  "--locale=" + options.locale,
+                                  "--seed=" + std::to_string(options.seed),
+                                  "--now=" + options.now,
+                                  "--size=" + options.size};
+    if (!options.browser)
+        line.emplace_back("--no-browser");
+    return line;
 }
 
 } // namespace

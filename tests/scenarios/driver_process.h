@@ -14,6 +14,7 @@ struct DriverOptions {
     std::string now = "2026/03/14 12:00:00";
     std::string size = "720x1280";
     std::string settings = "{}"; ///< JSON that overrides installation.json
+    bool browser = true;
 };
 
 /// The real game in `lettertrail-driver`. A command that fails throws, with the screen and the log in the message,

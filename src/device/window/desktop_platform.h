@@ -24,7 +24,8 @@ public:
     void setFrameRate(int framesPerSecond) override;
     void setVerticalSync(bool on) override;
     void setScreenMaySleep(bool may) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
+    void copyText(const std::string& text) override;
     void vibrate() override;
     void beginTextEntry(const Rect& area) override;
     void endTextEntry() override;

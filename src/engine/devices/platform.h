@@ -24,7 +24,10 @@ public:
     virtual void setFrameRate(int framesPerSecond) = 0;
     virtual void setVerticalSync(bool on) = 0;
     virtual void setScreenMaySleep(bool may) = 0;
-    virtual void openUrl(const std::string& url) = 0;
+    /// False when nothing on the device could open it, as where no browser is installed.
+    virtual bool openUrl(const std::string& url) = 0;
+    /// Puts the text on the system's clipboard.
+    virtual void copyText(const std::string& text) = 0;
     /// Does nothing where there is no motor.
     virtual void vibrate() = 0;
 

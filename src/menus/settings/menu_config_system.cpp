@@ -16,6 +16,7 @@
 #include "text/localization_text.h"
 #include "text/rich_tags_text.h"
 #include "ui/dialogs/ask_panel.h"
+#include "ui/dialogs/web_page.h"
 #include "ui/messages/popup_message.h"
 #include "ui/tweens/move_tweens.h"
 #include "ui/widgets/buttons.h"
@@ -183,7 +184,7 @@ void MenuConfigSystem::bindButtons() {
     SetButton(Button_tutorial, [this] { ActionHowPlay(); });
     SetButton(Button_changename, [this] { menuNameEdit->VisibleList(); });
     SetButton(Button_rateapp, [this] { RateApp(CountAccess::setQuestionComplete, {}, 0); });
-    SetButton(Button_othergames, [] { devices().platform.openUrl(installation().home_page); });
+    SetButton(Button_othergames, [] { openWebPage(installation().home_page); });
 }
 
 void MenuConfigSystem::ActionThemeColor(int index) {
@@ -253,7 +254,7 @@ void MenuConfigSystem::RateApp(std::function<void()> accept, std::function<void(
     const auto rate = [accept = std::move(accept)](int) {
         if (accept)
             accept();
-        devices().platform.openUrl(installation().store_page);
+        openWebPage(installation().store_page);
     };
     AskPanel& ask = *AskPanel::Build();
     raiseIcon(ask.MakeAskPanel({.title = Texts::index50_5_3().at(message),

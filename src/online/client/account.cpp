@@ -8,6 +8,7 @@
 #include "online/client/net_controller.h"
 #include "online/login/menu_online_login.h"
 #include "online/transport/status.h"
+#include "ui/dialogs/web_page.h"
 
 namespace lt {
 namespace {
@@ -28,8 +29,8 @@ std::string opened(const std::string& stored) {
 }
 
 void openLegalPage(const std::string& english, const std::string& russian) {
-    devices().platform.openUrl(installation().developer_site +
-                               (CoreConfigController::SystemLanguageForTypeGame() == 0 ? russian : english));
+    openWebPage(installation().developer_site +
+                (CoreConfigController::SystemLanguageForTypeGame() == 0 ? russian : english));
 }
 
 } // namespace
@@ -143,11 +144,11 @@ void NetController::ButtonPrivacyPolice() {
 }
 
 void NetController::ButtonSite() {
-    devices().platform.openUrl(installation().home_page);
+    openWebPage(installation().home_page);
 }
 
 void NetController::ButtonDetail() {
-    devices().platform.openUrl(installation().service_site + "/doc/info.html");
+    openWebPage(installation().service_site + "/doc/info.html");
 }
 
 } // namespace lt

@@ -22,6 +22,7 @@
 #include "online/transport/status.h"
 #include "text/localization_text.h"
 #include "ui/dialogs/ask_panel.h"
+#include "ui/dialogs/web_page.h"
 #include "ui/messages/popup_message.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/waiter.h"
@@ -201,8 +202,10 @@ void MenuOnline::fetchOwnStatistics() {
 void MenuOnline::leaveForAccountPage() {
     GroupeLoginWaiter->ActionShowPanel();
     TableListWaiter->ActionShowPanel();
-    devices().platform.openUrl(NetController::Build()->GetCabinetURL());
+    const std::string page = NetController::Build()->GetCabinetURL();
+    // The main menu closes every question, and with it the message of a device without a browser.
     ActionBack();
+    openWebPage(page);
 }
 
 void MenuOnline::showOldVersion() {

@@ -194,8 +194,9 @@ void MenuOnlineLogin::ActionHelp() {
 
 void MenuOnlineLogin::ActionGotoAgreement() {
     const auto leave = [](int) {
-        NetController::ButtonDetail();
+        // The main menu closes every question, and with it the message of a device without a browser.
         MenuOnline::Instance->ActionBack();
+        NetController::ButtonDetail();
     };
     AskPanel::Build()->MakeAskPanel({.title = Texts::index50_5(),
                                      .answers = {Texts::index2()},

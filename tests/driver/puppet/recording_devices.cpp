@@ -41,9 +41,15 @@ float RecordingPlatform::density() const {
     return 2 * scene().scaleFactor();
 }
 
-void RecordingPlatform::openUrl(const std::string& url) {
+bool RecordingPlatform::openUrl(const std::string& url) {
     openedUrls.push_back(url);
     onOpenUrl(url);
+    return browser;
+}
+
+void RecordingPlatform::copyText(const std::string& text) {
+    clipboard = text;
+    onCopyText(text);
 }
 
 std::unique_ptr<AudioSource> RecordingAudio::makeSource() {

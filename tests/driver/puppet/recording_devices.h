@@ -17,15 +17,18 @@ public:
     std::string model = "Test Device";
     Reachability network = Reachability::localNetwork;
     Insets unsafeMargins; ///< in pixels
+    bool browser = true;  ///< whether addresses open
 
     // What it was told
     int frameRate = 0;
     bool verticalSync = false;
     bool screenMaySleep = true;
     int vibrations = 0;
-    std::vector<std::string> openedUrls;
+    std::vector<std::string> openedUrls; ///< those that a browser opened, and those that none could
+    std::string clipboard;
     std::optional<Rect> textEntry;
     Signal<const std::string&> onOpenUrl;
+    Signal<const std::string&> onCopyText;
 
     std::string language() const override { return locale; }
     std::string modelName() const override { return model; }
@@ -36,7 +39,8 @@ public:
     void setFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     void setVerticalSync(bool on) override { verticalSync = on; }
     void setScreenMaySleep(bool may) override { screenMaySleep = may; }
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
+    void copyText(const std::string& text) override;
     void vibrate() override { ++vibrations; }
     void beginTextEntry(const Rect& area) override { textEntry = area; }
     void endTextEntry() override { textEntry.reset(); }
