@@ -1,5 +1,6 @@
 #include "base/environment.h"
 #include "base/installation.h"
+#include "base/log.h"
 #include "device/command_line.h"
 #include "device/keys/sodium_key_store.h"
 #include "device/network/curl_http.h"
@@ -29,6 +30,7 @@ void play(const LaunchOptions& options) {
     const auto localServer = useLocalServer(settings.host, options.data);
     // The window outlives the environment, whose worker tasks wake it.
     Window window({options.size, options.fullscreen});
+    const LogFile log(options.data / "lettertrail.log", options.verbose);
     Environment environment({options.data, defaultAssetFolder()});
     environment.tasks.setWaker(wakeMainLoop);
 

@@ -56,7 +56,7 @@ bool writeFileAtomically(const fs::path& file, std::string_view content) {
     const std::string temporary = file.string() + ".tmp";
     const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!output.writeAll(content) || !output.sync() || rename(temporary.c_str(), file.c_str()) != 0) {
-        logLine(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+        logWarning(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
         unlink(temporary.c_str());
         return false;
     }
@@ -70,8 +70,8 @@ bool moveAside(const fs::path& file) {
     for (int number = 1; fs::exists(target, error); ++number)
         target = fmt::format("{}.damaged.{}", file.string(), number);
     fs::rename(file, target, error);
-    logLine(error ? fmt::format("cannot move {} aside: {}", file.string(), error.message())
-                  : fmt::format("{} is damaged and was moved to {}", file.string(), target));
+    logWarning(error ? fmt::format("cannot move {} aside: {}", file.string(), error.message())
+                     : fmt::format("{} is damaged and was moved to {}", file.string(), target));
     return !error;
 }
 

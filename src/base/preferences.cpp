@@ -95,7 +95,7 @@ bool Preferences::flush() {
             store(key);
         transaction.commit();
     } catch (const std::exception& error) {
-        logLine(std::string("cannot store the preferences: ") + error.what());
+        logWarning(std::string("cannot store the preferences: ") + error.what());
         return false;
     }
     _changed.clear();

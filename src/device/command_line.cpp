@@ -25,6 +25,7 @@ void addLaunchOptions(CLI::App& app, LaunchOptions& options) {
         ->type_name("FILE");
     app.add_option_function<std::string>("--size", takeSize, "The window's size")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("--verbose", options.verbose, "Show the whole log here, not only its warnings");
     app.set_version_flag("--version", applicationVersion());
 }
 
@@ -41,7 +42,7 @@ std::optional<Vec2i> parseScreenSize(std::string_view text) {
 // NOLINTNEXTLINE(bugprone-exception-escape): see the declaration
 int Program::main(int argc, char** argv) const {
     const auto report = [this](const std::exception& error) {
-        logLine(name + ": " + replaceAll(error.what(), "\n", " "));
+        logWarning(name + ": " + replaceAll(error.what(), "\n", " "));
     };
     CLI::App app(description, name);
     app.footer(footer);

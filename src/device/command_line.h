@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> settings;
     std::optional<Vec2i> size;
     bool fullscreen = false;
+    bool verbose = false; ///< the terminal shows every line of the log, not only the warnings
 };
 
 /// "720x1280"; nothing for anything else, and for a size that no screen has.

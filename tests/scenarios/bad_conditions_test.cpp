@@ -82,5 +82,35 @@ TEST_F(BadConditions, ADamagedStoreIsMovedAsideAndASignalQuitsCleanly) {
     }
 }
 
+TEST_F(BadConditions, TheTerminalShowsTheWarningsAndTheDataFolderKeepsTheWholeLog) {
+    const fs::path data = folder / "data";
+    const auto dictionariesLoaded = [&data] {
+        const std::string log = readFile(data / "lettertrail.log").value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = log.find("словарь загружен", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    };
+    fs::create_directories(data);
+    for (const bool verbose : {false, true}) {
+        file("data/preferences.db", std::string(5000, 'x'));
+        Texts arguments{"--data", data, "--size", "180x320"};
+        if (verbose)
+            arguments.emplace_back("--verbose");
+        ChildProcess process = start(game, arguments);
+        for (int tries = 0; tries < 6000 && dictionariesLoaded() < 1 + verbose; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        process.signal(SIGTERM);
+
+        EXPECT_EQ(process.exitCode(), 0);
+        const std::string terminal = process.errors();
+        EXPECT_THAT(terminal, testing::HasSubstr("preferences.db is damaged and was moved to"));
+        EXPECT_EQ(terminal.find("словарь загружен") != std::string::npos, verbose) << terminal;
+    }
+    EXPECT_EQ(dictionariesLoaded(), 2);
+    EXPECT_THAT(readFile(data / "lettertrail.log").value(),
+                testing::ContainsRegex("[0-9:] warning: [^\\n]*preferences.db is damaged"));
+}
+
 } // namespace
 } // namespace lt

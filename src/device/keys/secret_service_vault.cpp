@@ -34,7 +34,7 @@ Answer ask(std::function<Answer(GCancellable*)> call) {
     if (answer.wait_for(patience) == std::future_status::ready)
         return answer.get();
     g_cancellable_cancel(cancellable.get());
-    logLine("the secret service does not answer");
+    logWarning("the secret service does not answer");
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ ALuint loadBuffer(const std::filesystem::path& file) {
     const bool loaded = SDL_LoadWAV(file.c_str(), &format, &bytes, &size);
     const Handle<Uint8, SDL_FreeWAV> samples(bytes);
     if (!loaded || format.format != AUDIO_S16SYS || format.channels > 2) {
-        logLine("missing or broken sound " + file.string());
+        logWarning("missing or broken sound " + file.string());
         return 0;
     }
     ALuint buffer = 0;
@@ -48,7 +48,7 @@ public:
         if (_context)
             alcMakeContextCurrent(_context.get());
         else
-            logLine("there is no sound device, so the game is silent");
+            logWarning("there is no sound device, so the game is silent");
     }
 
     ~Output() {

@@ -86,13 +86,13 @@ void DesktopPlatform::setScreenMaySleep(bool may) {
 bool DesktopPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
-    logLine(std::string("cannot open the browser: ") + SDL_GetError());
+    logWarning(std::string("cannot open the browser: ") + SDL_GetError());
     return false;
 }
 
 void DesktopPlatform::copyText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
-        logLine(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+        logWarning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
 }
 
 void DesktopPlatform::vibrate() {

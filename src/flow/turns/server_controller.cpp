@@ -121,7 +121,7 @@ void ServerController::NetActionOnTableData(const std::string& json) {
         return;
     std::optional<GameOnlineData> data = fromJson<GameOnlineData>(json);
     if (!data || !isValid(*data, game().gameSettings)) {
-        logLine("dropped a state that does not fit the game");
+        logWarning("dropped a state that does not fit the game");
         return;
     }
     if (data == _lastReceived)

@@ -44,7 +44,7 @@ std::optional<Dict> readUserDict(int language) {
     std::optional<Dict> dict = parseDict(readFile(file).value_or(""));
     if (dict && dict->FullDict.size() > 0)
         return dict;
-    logLine("ошибка пользовательского словаря на диске");
+    logWarning("ошибка пользовательского словаря на диске");
     // The next added word would overwrite whatever can still be rescued from it.
     if (!dict)
         moveAside(file);
@@ -135,7 +135,7 @@ void WordController::DropUserDict() {
     const fs::path file = userFile(CoreConfigController::SystemLanguageForTypeGame());
     logLine(file.string());
     if (std::error_code error; !fs::remove(file, error) && error)
-        logLine(fmt::format("cannot delete {}: {}", file.string(), error.message()));
+        logWarning(fmt::format("cannot delete {}: {}", file.string(), error.message()));
     PrepareDict(userdict);
 }
 

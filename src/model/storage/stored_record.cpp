@@ -11,7 +11,7 @@ void keepDamagedAside(const std::string& key) {
     std::string text = preferences().getString(key);
     if (preferences().getString(aside) == text)
         return;
-    logLine(fmt::format("the stored entry {} is damaged and was copied to {}", key, aside));
+    logWarning(fmt::format("the stored entry {} is damaged and was copied to {}", key, aside));
     preferences().setString(aside, std::move(text));
     preferences().flush();
 }
