@@ -99,6 +99,16 @@ TEST_F(Questions, ALongOneStaysUsableWhenTheWindowShrinks) {
     EXPECT_THAT(calls, testing::ElementsAre("9"));
 }
 
+TEST_F(Questions, AFewAnswersStayInSightUnderALongText) {
+    const AskItems& items = ask({.title = join(std::vector<std::string>(300, "word"), " "),
+                                 .answers = {"Chat", "Add to friends", "Like", "Complaint"},
+                                 .cancelCaption = "Cancel"});
+    EXPECT_FALSE(items.ScrollButton->canScroll());
+    EXPECT_TRUE(items.ScrollLabel->canScroll());
+    const Rect box = items.SubPanel->worldRect();
+    EXPECT_EQ(box.intersection({{}, scene().screenSize()}), box);
+}
+
 TEST_F(Questions, AShortTextKeepsItsHeightAboveManyAnswers) {
     const AskItems& items = ask({.title = "Which?", .answers = Question::Captions(20, "This")});
     EXPECT_FALSE(items.ScrollLabel->canScroll());

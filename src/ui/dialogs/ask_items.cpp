@@ -142,10 +142,14 @@ void AskItems::layOut() {
     float buttons = naturalHeight(*ScrollButton);
     float text = naturalHeight(*ScrollLabel);
     if (buttons + text > limit) {
-        // The buttons give way first, but keep room for two, or for one where two would take more than half.
+        // Every answer stays in sight while they all take at most two thirds of the box, and the text scrolls above
+        // them. Beyond that the buttons give way first, but keep room for two, or for one where two would take more
+        // than half.
         float reserved = buttonHeight * std::min<float>(buttonslist.size(), 2) + margins(*ScrollButton);
         if (reserved > limit - reserved)
             reserved = buttonHeight + margins(*ScrollButton);
+        if (buttons <= limit * 2 / 3)
+            reserved = buttons;
         buttons = std::max(limit - text, reserved);
         text = std::max(limit - buttons, 0.f);
         buttons = std::max(std::min(buttons, limit), 0.f);
