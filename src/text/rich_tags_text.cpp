@@ -29,6 +29,10 @@ std::string RichTagsText::TagAlignCenter(std::string_view str) {
     return wrap(str, "align", "center");
 }
 
+std::string RichTagsText::TagAlignLeft(std::string_view str) {
+    return wrap(str, "align", "left");
+}
+
 std::string RichTagsText::TagColor(std::string_view str, std::string_view hex, bool iscolor) {
     return iscolor ? wrap(str, "color", hex) : std::string(str);
 }

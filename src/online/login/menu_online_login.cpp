@@ -7,6 +7,7 @@
 #include "online/client/net_controller.h"
 #include "online/lobby/menu_online.h"
 #include "text/localization_text.h"
+#include "text/rich_tags_text.h"
 #include "ui/dialogs/ask_panel.h"
 #include "ui/messages/popup_message.h"
 #include "ui/widgets/buttons.h"
@@ -24,6 +25,14 @@ const std::string lockTimer = "TimerButton";
 
 void setCaption(const Ref<Button>& button, const std::string& text) {
     button->node().get<button_menu>()->Label->setText(text);
+}
+
+/// A help page is a heading and then steps, one to a paragraph, which read best from the left.
+std::string withStepsFromTheLeft(const std::string& page) {
+    const size_t steps = page.find("\n\n");
+    if (steps == std::string::npos)
+        return page;
+    return page.substr(0, steps) + RichTagsText::TagAlignLeft(page.substr(steps));
 }
 
 } // namespace
@@ -181,9 +190,10 @@ void MenuOnlineLogin::allowRequests(bool allowed) {
 
 void MenuOnlineLogin::ActionHelp() {
     const auto explain = [](int topic) {
-        AskPanel::Build()->MakeAskPanel({.title = topic == 0 ? Texts::index205_0() : Texts::index205_1(),
-                                         .answers = {Texts::index2_5()},
-                                         .canceledBG = true});
+        AskPanel::Build()->MakeAskPanel(
+            {.title = withStepsFromTheLeft(topic == 0 ? Texts::index205_0() : Texts::index205_1()),
+             .answers = {Texts::index2_5()},
+             .canceledBG = true});
     };
     AskPanel::Build()->MakeAskPanel({.title = Texts::index50_9(),
                                      .answers = {Texts::index205_0_1(), Texts::index205_1_1()},
