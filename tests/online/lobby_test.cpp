@@ -3,6 +3,8 @@
 #include "online/login/menu_online_login.h"
 #include "online/scripted_game.h"
 
+#include <fmt/core.h>
+
 namespace lt {
 namespace {
 
@@ -165,6 +167,35 @@ TEST(LoginChecks, AddressesAndGuestNames) {
     for (const auto& [address, passes] : addresses)
         EXPECT_EQ(MenuOnlineLogin::CheckEmail(address), passes) << address;
     EXPECT_EQ(MenuOnlineLogin::CheckOnlyAlphaNumericString("Тел-фон X1 (2026) Pro Max"), "ТелфонX12026Pr");
+}
+
+TEST_F(Lobby, TablesOnEverySizeLeaveTheSelectorTwoLinesAndTheListTheScreen) {
+    enterLobby();
+    std::vector<NetTable::NetData> tables;
+    const auto sized = [&](const std::string& name, int side, bool diagonal) {
+        tables.push_back(tableOf(name, [&](GameSettings& s) {
+            s.fieldsize = {side, side};
+            s.firstword = std::string(side, 'A');
+            s.diagonal = diagonal;
+        }));
+    };
+    for (int side = 2; side <= 9; ++side)
+        for (const bool diagonal : {false, true})
+            sized(fmt::format("{}{}", side, diagonal), side, diagonal);
+    for (int more = 0; more < 3; ++more)
+        sized(fmt::format("more{}", more), 5, false);
+    list(tables);
+    wait(0.5);
+    const Screen shown = screen();
+    ASSERT_TRUE(shown.find("6X6") && shown.find("D6X6"));
+    EXPECT_EQ(shown.find("2X2")->rect[1], shown.find("6X6")->rect[1]);
+    EXPECT_EQ(shown.find("D2X2")->rect[1], shown.find("D6X6")->rect[1]);
+    EXPECT_FALSE(shown.find("9X9")) << "the line scrolls sideways to it";
+    const int rowsEnd = shown.find("D2X2")->rect[1] + shown.find("D2X2")->rect[3];
+    int tablesInSight = 0;
+    for (const ScreenItem& item : shown.items)
+        tablesInSight += item.name == "playersnames" && item.rect[1] > rowsEnd;
+    EXPECT_GE(tablesInSight, 3);
 }
 
 } // namespace

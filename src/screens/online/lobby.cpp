@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas_group.h"
+#include "engine/layout/layout.h"
 #include "menus/scores/menu_score_item.h"
 #include "online/lobby/button_selector.h"
 #include "online/lobby/menu_online.h"
@@ -7,7 +8,6 @@
 #include "screens/menus/score_row.h"
 #include "screens/online/online_screens.h"
 #include "screens/style.h"
-#include "ui/widgets/aligned_grid_layout.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/toggle_menu.h"
 #include "ui/widgets/waiter.h"
@@ -33,7 +33,7 @@ Template<MenuOnlineItem> tableRow() {
 }
 
 Template<button_menu> sizeButton() {
-    return {"size", {}, [](Node& node) -> button_menu& {
+    return {"size", {112, touchSize}, [](Node& node) -> button_menu& {
                 auto& parts = node.add<button_menu>();
                 card(node);
                 // The selection's pure green comes through as a pastel.
@@ -46,11 +46,30 @@ Template<button_menu> sizeButton() {
             }};
 }
 
+/// As high as the buttons in it, and nothing while all of them are hidden.
+class RowHeight : public Layout {
+public:
+    Ref<Node> row;
+
+    float neededWidth() const override { return node().size().x; }
+    float neededHeight(float width) const override { return row ? preferredHeight(*row, width) : 0; }
+
+protected:
+    void arrange(Vec2) override {}
+};
+
+/// One line of buttons, which scrolls sideways when they do not all fit, so that the selector takes two lines with
+/// tables on every size and leaves the screen to the table list.
 Node& sizeRow(Node& parent, const std::string& name) {
-    auto& grid = parent.addChild(name).add<AlignedGridLayout>();
-    grid.cellSize = {124, touchSize};
-    grid.spacing = {8, 8};
-    return grid.node();
+    Node& strip = parent.addChild(name + "Strip");
+    ScrollView& view = ScrollView::addTo(strip, ScrollView::Axis::horizontal);
+    auto& fit = line(*view.content);
+    fit.fitWidth = true;
+    // The room below the buttons keeps their drop in sight.
+    auto& buttons = line(view.content->addChild(name), 8, {.bottom = 8});
+    buttons.fitWidth = true;
+    strip.add<RowHeight>().row = buttons.node();
+    return buttons.node();
 }
 
 ButtonSelector& sizeSelector(Node& parent) {
