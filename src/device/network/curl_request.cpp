@@ -55,6 +55,10 @@ CurlRequest::CurlRequest(const HttpRequest& request, CURLM* multi, CURLSH* cooki
     set(CURLOPT_SHARE, cookies);
     set(CURLOPT_WRITEFUNCTION, receive);
     set(CURLOPT_WRITEDATA, &_body);
+    if (!request.language.empty()) {
+        _headers.reset(curl_slist_append(nullptr, ("Accept-Language: " + request.language).c_str()));
+        set(CURLOPT_HTTPHEADER, _headers.get());
+    }
     if (request.form) {
         set(CURLOPT_COPYPOSTFIELDS, encodeForm(*request.form).c_str());
     } else {

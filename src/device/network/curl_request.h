@@ -20,6 +20,7 @@ public:
 private:
     Handle<CURL, curl_easy_cleanup> _easy;
     CURLM* _multi;
+    Handle<curl_slist, curl_slist_free_all> _headers;
     std::string _body;
 };
 

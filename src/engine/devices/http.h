@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string url;
     std::optional<FormFields> form; ///< posted as URL-encoded UTF-8; without one the request is a GET
     double timeoutSeconds = 0;
+    std::string language; ///< the reader's, "ru" or "en", sent as Accept-Language; empty for none
 };
 
 struct HttpReply {

@@ -28,9 +28,10 @@ std::string opened(const std::string& stored) {
     return stored.empty() || inTheClear(stored) ? stored : devices().keyStore.decrypt(stored).value_or("");
 }
 
-void openLegalPage(const std::string& english, const std::string& russian) {
-    openWebPage(installation().developer_site +
-                (CoreConfigController::SystemLanguageForTypeGame() == 0 ? russian : english));
+/// `page` is the English page's path below "/doc/"; the Russian one lies in "/doc/ru/".
+void openPageInLanguage(const std::string& site, const std::string& page) {
+    const bool russian = CoreConfigController::SystemLanguageForTypeGame() == 0;
+    openWebPage(site + (russian ? "/doc/ru/" : "/doc/") + page);
 }
 
 } // namespace
@@ -136,11 +137,11 @@ std::string NetController::GetCabinetURL() const {
 }
 
 void NetController::ButtonStandartEULA() {
-    openLegalPage("/doc/eula.html", "/doc/ru/eula.html");
+    openPageInLanguage(installation().developer_site, "eula.html");
 }
 
 void NetController::ButtonPrivacyPolice() {
-    openLegalPage("/doc/privacypolicy.html", "/doc/ru/privacypolicy.html");
+    openPageInLanguage(installation().developer_site, "privacypolicy.html");
 }
 
 void NetController::ButtonSite() {
@@ -148,7 +149,7 @@ void NetController::ButtonSite() {
 }
 
 void NetController::ButtonDetail() {
-    openWebPage(installation().service_site + "/doc/info.html");
+    openPageInLanguage(installation().service_site, "info.html");
 }
 
 } // namespace lt

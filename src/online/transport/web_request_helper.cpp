@@ -3,12 +3,15 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/unicode.h"
+#include "text/language.h"
 
 namespace lt {
 
 HttpRequest NetControllerWebRequestHelper::GetWithTimestamp(const std::string& url) {
     constexpr double timeoutSeconds = 11;
-    return {url + "?timestamp=" + std::to_string(localNow().ticks), std::nullopt, timeoutSeconds};
+    // So that the server writes its mails in the player's language.
+    const std::string language = Language::selectlang == 0 ? "ru" : "en";
+    return {url + "?timestamp=" + std::to_string(localNow().ticks), std::nullopt, timeoutSeconds, language};
 }
 
 HttpRequest NetControllerWebRequestHelper::PostWithTimestamp(const std::string& url, FormFields formData) {
