@@ -50,6 +50,7 @@ void describeOptions(CLI::App& app, Options& options) {
         ->needs(from);
     auto* certificate = app.add_option("--tls-cert", options.tlsCertificate, "Certificate chain for HTTPS (PEM)");
     certificate->needs(app.add_option("--tls-key", options.tlsKey, "Its private key (PEM)")->needs(certificate));
+    app.add_option("--contact", options.contact, "How players reach you, shown in the legal pages");
     app.footer("The mail server's account comes from LETTERTRAIL_SMTP_USER and LETTERTRAIL_SMTP_PASSWORD.");
 }
 
@@ -75,7 +76,8 @@ void serve(const Options& options) {
 int main(int argc, char** argv) try {
     Options options{.data = lt::defaultDataFolder() / "server",
                     .smtpUser = variable("LETTERTRAIL_SMTP_USER"),
-                    .smtpPassword = variable("LETTERTRAIL_SMTP_PASSWORD")};
+                    .smtpPassword = variable("LETTERTRAIL_SMTP_PASSWORD"),
+                    .assets = lt::defaultAssetFolder()};
     CLI::App app("The Lettertrail game server");
     describeOptions(app, options);
     CLI11_PARSE(app, argc, argv);

@@ -7,6 +7,7 @@
 #include "server/core/secrets.h"
 #include "server/http/http_server.h"
 #include "server/pages/account_page.h"
+#include "server/pages/error_page.h"
 #include "server/pages/static_pages.h"
 #include "server/scores/score_scripts.h"
 #include "server/tables/table_scripts.h"
@@ -18,7 +19,7 @@ namespace lt::server {
 class Server::Assembly {
 public:
     Assembly(Options options, Clock now) : _services(std::move(options), std::move(now)) {
-        addStaticPages(_router);
+        addStaticPages(_router, _services.options.contact, _services.options.assets);
         std::string& publicUrl = _services.options.publicUrl;
         if (publicUrl.empty())
             publicUrl = _http.url();
@@ -70,7 +71,7 @@ private:
     TableScripts _tables{_services, _router};
     ScoreScripts _scores{_services, _router};
     AccountPage _accountPage{_services, _router};
-    HttpServer _http{_services.options, std::bind_front(&Assembly::handle, this)};
+    HttpServer _http{_services.options, std::bind_front(&Assembly::handle, this), errorPage};
     Time _nextSeatCheck;
     Time _nextCleaning;
 };

@@ -6,12 +6,12 @@
 
 namespace lt::server {
 
-constexpr size_t largestAvatarFile = 1 << 20;
-constexpr unsigned largestAvatarSide = 2048;
+constexpr size_t largestAvatarFile = 8 << 20;
+constexpr unsigned largestAvatarSide = 4096;
 constexpr int avatarSide = 256;
 
-/// The middle square of an uploaded PNG, drawn anew so that nothing but its pixels is kept. Nothing when the upload
-/// is no PNG or too large. Slow: it belongs on a worker.
+/// The middle square of an uploaded PNG or JPEG, upright and drawn anew as a PNG, so that nothing but its pixels is
+/// kept. Nothing when the upload is neither or too large. Slow: it belongs on a worker.
 std::optional<std::string> makeAvatar(std::string_view upload);
 
 } // namespace lt::server

@@ -3,19 +3,22 @@
 #include "server/accounts/mailer.h"
 #include "server/accounts/names.h"
 #include "server/core/secrets.h"
+#include "server/pages/content.h"
 #include "server/pages/layout.h"
 
 #include <fmt/core.h>
 
 namespace lt::server {
 
-/// The forms carry no language, so mails and the pages behind their links speak both.
 struct ConfirmScripts::Procedure {
     Purpose purpose;
     const char* mailedCode;
     const char* page;
-    const char* subject;
+    Phrase subject;
     Phrase request;
+    Phrase title;
+    Phrase text; ///< with the address for {}
+    Phrase button;
     Phrase done;
 };
 
@@ -23,29 +26,40 @@ const ConfirmScripts::Procedure ConfirmScripts::registration{
     Purpose::registration,
     code::registrationMailed,
     "confirm/activate",
-    "Lettertrail: confirm your registration",
+    {"Lettertrail: подтвердите регистрацию", "Lettertrail: confirm your registration"},
     {"Откройте ссылку в течение суток, чтобы завершить регистрацию в Lettertrail.",
      "Open the link within a day to finish your Lettertrail registration."},
+    {"Подтвердите регистрацию", "Confirm your registration"},
+    {"Чтобы создать личный кабинет для {}, введите пароль, который Вы выбрали в игре.",
+     "To make the account of {}, enter the password that you chose in the game."},
+    {"Создать кабинет", "Make the account"},
     {"Регистрация завершена", "Your account is ready"}};
 
 const ConfirmScripts::Procedure ConfirmScripts::passwordReset{
     Purpose::passwordReset,
     code::resetMailed,
     "confirm/reset",
-    "Lettertrail: confirm your new password",
-    {"Откройте ссылку в течение часа, чтобы пароль, введённый в Lettertrail, стал Вашим новым паролем.",
-     "Open the link within an hour to make the password typed into Lettertrail your new password."},
+    {"Lettertrail: подтвердите новый пароль", "Lettertrail: confirm your new password"},
+    {"Откройте ссылку в течение часа и введите там новый пароль, который Вы ввели в Lettertrail.",
+     "Open the link within an hour and enter there the new password that you typed into Lettertrail."},
+    {"Подтвердите новый пароль", "Confirm your new password"},
+    {"Введите новый пароль для {}: тот, что Вы ввели в игре, когда просили его сбросить.",
+     "Enter the new password for {}: the one that you typed into the game when you asked for the reset."},
+    {"Сменить пароль", "Change the password"},
     {"Пароль изменён", "Your password has changed"}};
 
 namespace {
 
-constexpr Phrase notYou{"Если это были не Вы, не открывайте ссылку: тогда ничего не изменится.",
-                        "If this was not you, leave the link alone and nothing will change."};
+constexpr Phrase notYou{"Если это были не Вы, просто закройте письмо или эту страницу: ничего не изменится.",
+                        "If this was not you, just close the mail or this page, and nothing will change."};
 constexpr Phrase nowLogIn{"Вернитесь в игру и войдите с почтой и паролем.",
                           "Go back to the game and log in with your mail address and password."};
+constexpr Phrase wrongPassword{"Это не тот пароль, что был введён в игре.",
+                               "That is not the password that was typed into the game."};
+constexpr Phrase tooOften{"Слишком много попыток. Попробуйте позже.", "Too many tries. Please try again later."};
 
-Response spentLink() {
-    return noticePage(410, {"Ссылка больше не действует", "This link no longer works"},
+Response spentLink(const Request& request) {
+    return noticePage(request, 410, {"Ссылка больше не действует", "This link no longer works"},
                       {"Она уже использована или устарела. Запросите в игре новое письмо.",
                        "It has been used or has expired. Ask for a new mail in the game."});
 }
@@ -58,19 +72,27 @@ std::string addressIn(const Request& request) {
     return *address;
 }
 
-/// Link checkers ask with HEAD, and must not use the link up.
-bool onlyLooks(const Request& request) {
-    return request.method == "HEAD";
+std::string mailText(const Phrase& phrase, std::optional<Language> language) {
+    if (language)
+        return phrase.in(*language);
+    return fmt::format("{}\n{}", phrase.english, phrase.russian);
+}
+
+std::string subjectOf(const Phrase& subject, std::optional<Language> language) {
+    return language ? subject.in(*language) : fmt::format("{} / {}", subject.english, subject.russian);
 }
 
 } // namespace
 
 ConfirmScripts::ConfirmScripts(Services& services, Router& router)
-    : _services(services), _mailsByOrigin(services.now, 30, 1h), _mailsByAddress(services.now, 5, 1h) {
+    : _services(services), _mailsByOrigin(services.now, 30, 1h), _mailsByAddress(services.now, 5, 1h),
+      _guessesByOrigin(services.now, 30, 1h) {
     router.script("confirm/accountregistration", this, &ConfirmScripts::askToRegister);
     router.script("confirm/passworddrop", this, &ConfirmScripts::askToReset);
-    router.get(scriptPath(registration.page), std::bind_front(&ConfirmScripts::activate, this));
-    router.get(scriptPath(passwordReset.page), std::bind_front(&ConfirmScripts::reset, this));
+    for (const Procedure* procedure : {&registration, &passwordReset}) {
+        router.get(scriptPath(procedure->page), std::bind_front(&ConfirmScripts::showPage, this, *procedure));
+        router.post(scriptPath(procedure->page), std::bind_front(&ConfirmScripts::confirm, this, *procedure));
+    }
 }
 
 Outcome ConfirmScripts::askToRegister(const Request& request) {
@@ -98,16 +120,18 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
         [ticket, password] {
             return Ticket{ticket.address, hashPassword(password), ticket.name};
         },
-        std::bind_front(&ConfirmScripts::mailLink, this, procedure));
+        std::bind_front(&ConfirmScripts::mailLink, this, procedure, askedLanguage(request.languages)));
 }
 
-Outcome ConfirmScripts::mailLink(const Procedure& procedure, const Ticket& ticket) {
+/// In the game's language, or in both when the game did not say.
+Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
     const std::string token = _services.tickets.issue(procedure.purpose, ticket);
+    const std::string link = fmt::format("{}{}?token={}{}", _services.options.publicUrl, scriptPath(procedure.page),
+                                         token, language ? "&lang=" + number(*language) : "");
     const Mail mail{.to = ticket.address,
-                    .subject = procedure.subject,
-                    .text = fmt::format("{}\n{}\n\n{}{}?token={}\n\n{}\n{}\n", procedure.request.english,
-                                        procedure.request.russian, _services.options.publicUrl,
-                                        scriptPath(procedure.page), token, notYou.english, notYou.russian),
+                    .subject = subjectOf(procedure.subject, language),
+                    .text = fmt::format("{}\n\n{}\n\n{}\n", mailText(procedure.request, language), link,
+                                        mailText(notYou, language)),
                     .date = _services.now()};
     return defer(
         _services.mailing, [&options = _services.options, mail] { return sendMail(options, mail); },
@@ -116,33 +140,76 @@ Outcome ConfirmScripts::mailLink(const Procedure& procedure, const Ticket& ticke
         });
 }
 
-Response ConfirmScripts::activate(const Request& request) {
-    const auto ticket = _services.tickets.find(Purpose::registration, request.query.raw("token"));
-    if (!ticket || _services.accounts.byAddress(ticket->address))
-        return spentLink();
-    if (!onlyLooks(request)) {
-        _services.database.transaction([&] {
-            _services.accounts.create(ticket->address, ticket->passwordHash, ticket->name);
-            _services.tickets.revokeAll(ticket->address);
-        });
-    }
-    return noticePage(200, registration.done, nowLogIn);
+Response ConfirmScripts::showPage(const Procedure& procedure, const Request& request) const {
+    if (request.query.raw("done") == "1")
+        return noticePage(request, 200, procedure.done, nowLogIn);
+    const std::string& token = request.query.raw("token");
+    const auto ticket = _services.tickets.find(procedure.purpose, token);
+    if (!ticket)
+        return spentLink(request);
+    const Language language = pageLanguage(request);
+    const std::string_view notice = request.query.raw("notice");
+    const Phrase* told = notice == "wrong" ? &wrongPassword : notice == "often" ? &tooOften : nullptr;
+    return render(
+        {.language = language,
+         .title = procedure.title,
+         .body = fmt::format(
+             fmt::runtime(content("confirm.html")), fmt::arg("title", procedure.title.in(language)),
+             fmt::arg("notice", told ? told->in(language) : ""),
+             fmt::arg("text", fmt::format(fmt::runtime(procedure.text.in(language)),
+                                          fmt::format("<b>{}</b>", escapeHtml(ticket->address)))),
+             fmt::arg("action", scriptPath(procedure.page)), fmt::arg("token", escapeHtml(token)),
+             fmt::arg("lang", number(language)), fmt::arg("password", Phrase{"Пароль", "Password"}.in(language)),
+             fmt::arg("button", procedure.button.in(language)), fmt::arg("not_you", notYou.in(language))),
+         .translation = translationOf(request, language)});
 }
 
-Response ConfirmScripts::reset(const Request& request) {
-    const auto ticket = _services.tickets.find(Purpose::passwordReset, request.query.raw("token"));
-    const auto account = ticket ? _services.accounts.byAddress(ticket->address) : std::nullopt;
-    if (!account)
-        return spentLink();
-    if (!onlyLooks(request)) {
-        // Whoever knew the old password is thrown out of the game and off the account page.
-        _services.sessions.end(account->netindex);
-        _services.database.transaction([&] {
-            _services.accounts.setPasswordHash(account->netindex, ticket->passwordHash);
-            _services.tickets.revokeAll(ticket->address);
+/// Checks the password on a worker, then answers with a redirect to what follows.
+Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& request) {
+    const std::string& token = request.form.raw("token");
+    const auto ticket = _services.tickets.find(procedure.purpose, token);
+    if (!ticket)
+        return spentLink(request);
+    const std::string page = scriptPath(procedure.page);
+    const std::string lang = "lang=" + number(pageLanguage(request));
+    const std::string again = fmt::format("{}?token={}&{}&notice=", page, token, lang);
+    if (!_guessesByOrigin.take(request.origin))
+        return redirect(again + "often");
+    return defer(
+        _services.computing,
+        [hash = ticket->passwordHash, password = request.form.text("password")] {
+            return verifyPassword(hash, password);
+        },
+        [this, procedure, token, again, done = fmt::format("{}?{}&done=1", page, lang)](bool right) -> Outcome {
+            const auto ticket = _services.tickets.find(procedure.purpose, token);
+            if (!right && ticket)
+                return redirect(again + "wrong");
+            if (!ticket || !carryOut(procedure, *ticket))
+                return redirect(again.substr(0, again.find("&notice=")));
+            return redirect(done);
         });
+}
+
+bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) {
+    const auto account = _services.accounts.byAddress(ticket.address);
+    if (procedure.purpose == Purpose::registration) {
+        if (account)
+            return false;
+        _services.database.transaction([&] {
+            _services.accounts.create(ticket.address, ticket.passwordHash, ticket.name);
+            _services.tickets.revokeAll(ticket.address);
+        });
+        return true;
     }
-    return noticePage(200, passwordReset.done, nowLogIn);
+    if (!account)
+        return false;
+    // Whoever knew the old password is thrown out of the game and off the account page.
+    _services.sessions.end(account->netindex);
+    _services.database.transaction([&] {
+        _services.accounts.setPasswordHash(account->netindex, ticket.passwordHash);
+        _services.tickets.revokeAll(ticket.address);
+    });
+    return true;
 }
 
 } // namespace lt::server

@@ -2,11 +2,14 @@
 
 #include "server/core/rate_limit.h"
 #include "server/http/router.h"
+#include "server/pages/language.h"
 #include "server/services.h"
 
 namespace lt::server {
 
-/// Registration and password reset: the game asks, and a link in the mail makes it so.
+/// Registration and password reset: the game asks, and the page behind a link in the mail makes it so once the
+/// password chosen in the game is typed there again. Opening the link changes nothing, so neither a link checker nor
+/// whoever receives a mail that they did not ask for can set a password that somebody else chose.
 class ConfirmScripts {
 public:
     ConfirmScripts(Services& services, Router& router);
@@ -17,9 +20,11 @@ private:
     Outcome askToRegister(const Request& request);
     Outcome askToReset(const Request& request);
     Outcome begin(const Procedure& procedure, const Request& request, const Ticket& ticket);
-    Outcome mailLink(const Procedure& procedure, const Ticket& ticket);
-    Response activate(const Request& request);
-    Response reset(const Request& request);
+    Outcome mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
+    Response showPage(const Procedure& procedure, const Request& request) const;
+    Outcome confirm(const Procedure& procedure, const Request& request);
+    /// Whether the ticket was still there to carry out.
+    bool carryOut(const Procedure& procedure, const Ticket& ticket);
 
     static const Procedure registration;
     static const Procedure passwordReset;
@@ -27,6 +32,7 @@ private:
     Services& _services;
     RateLimit _mailsByOrigin;
     RateLimit _mailsByAddress;
+    RateLimit _guessesByOrigin;
 };
 
 } // namespace lt::server

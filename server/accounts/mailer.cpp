@@ -5,14 +5,37 @@
 #include "base/unicode.h"
 #include "server/core/secrets.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <fmt/chrono.h>
+#include <sodium.h>
 
 namespace lt::server {
 namespace {
 
 /// The game waits 11 seconds for our answer.
 constexpr long smtpSeconds = 8;
+
+/// RFC 2047's encoded words, each of whole letters and short enough for a line of its own.
+std::string encodedHeader(std::string_view text) {
+    if (std::ranges::all_of(text, [](unsigned char byte) { return byte >= ' ' && byte < 0x7f; }))
+        return std::string(text);
+    constexpr size_t bytesPerWord = 45;
+    std::vector<std::string> words;
+    for (size_t first = 0; first < text.size();) {
+        size_t end = std::min(first + bytesPerWord, text.size());
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            --end;
+        const std::string_view piece = text.substr(first, end - first);
+        std::string base64(sodium_base64_ENCODED_LEN(piece.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+        sodium_bin2base64(base64.data(), base64.size(), reinterpret_cast<const unsigned char*>(piece.data()),
+                          piece.size(), sodium_base64_VARIANT_ORIGINAL);
+        base64.resize(base64.find('\0'));
+        words.push_back("=?UTF-8?B?" + base64 + "?=");
+        first = end;
+    }
+    return join(words, "\n ");
+}
 
 std::string compose(const std::string& from, const Mail& mail) {
     return fmt::format("Date: {:%a, %d %b %Y %H:%M:%S} +0000\n"
@@ -24,7 +47,7 @@ std::string compose(const std::string& from, const Mail& mail) {
                        "Content-Type: text/plain; charset=utf-8\n"
                        "Content-Transfer-Encoding: 8bit\n"
                        "\n{}",
-                       fmt::gmtime(unixSeconds(mail.date)), from, mail.to, mail.subject, randomToken(),
+                       fmt::gmtime(unixSeconds(mail.date)), from, mail.to, encodedHeader(mail.subject), randomToken(),
                        from.substr(from.find('@') + 1), mail.text);
 }
 

@@ -6,7 +6,7 @@ namespace lt::server {
 
 struct Mail {
     std::string to;      ///< has passed `mailAddress`
-    std::string subject; ///< ASCII
+    std::string subject; ///< UTF-8
     std::string text;
     Time date;
 };

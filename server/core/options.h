@@ -28,6 +28,8 @@ struct Options {
     std::string mailFrom = "lettertrail@localhost";
     std::filesystem::path tlsCertificate;
     std::filesystem::path tlsKey;
+    std::string contact;          ///< how to reach the operator, for the legal pages; empty for none
+    std::filesystem::path assets; ///< the game's assets, whose font the pages show
 };
 
 } // namespace lt::server

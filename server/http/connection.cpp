@@ -1,12 +1,15 @@
 #include "server/http/connection.h"
 
+#include "server/accounts/avatar.h"
+
 #include <cstdlib>
 
 namespace lt::server {
 namespace {
 
 constexpr size_t formLimit = 256 << 10;
-constexpr size_t uploadLimit = (1 << 20) + (16 << 10);
+/// An avatar's file and the rest of its form.
+constexpr size_t uploadLimit = largestAvatarFile + (16 << 10);
 
 std::string_view header(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
@@ -58,14 +61,17 @@ bool announcesTooMuch(MHD_Connection* connection) {
     return std::strtoull(length.c_str(), nullptr, 10) > bodyLimit(connection);
 }
 
-Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body,
-                    const TrustedProxies& proxies) {
+Request readHead(MHD_Connection* connection, const char* method, const char* path, const TrustedProxies& proxies) {
     return {.method = method,
             .path = path,
             .origin = proxies.clientOf(peerOf(connection), header(connection, "X-Forwarded-For")),
             .query = connectionValues(connection, MHD_GET_ARGUMENT_KIND),
-            .form = isUpload(connection) ? uploadedForm(connection, body) : Fields::fromUrlEncoded(body),
-            .cookies = connectionValues(connection, MHD_COOKIE_KIND)};
+            .cookies = connectionValues(connection, MHD_COOKIE_KIND),
+            .languages = std::string(header(connection, MHD_HTTP_HEADER_ACCEPT_LANGUAGE))};
+}
+
+Fields readForm(MHD_Connection* connection, std::string_view body) {
+    return isUpload(connection) ? uploadedForm(connection, body) : Fields::fromUrlEncoded(body);
 }
 
 MHD_Result sendResponse(MHD_Connection* connection, Response response) {

@@ -14,9 +14,10 @@ size_t bodyLimit(MHD_Connection* connection);
 /// Whether the request announces a body beyond its limit.
 bool announcesTooMuch(MHD_Connection* connection);
 
+/// All but the form, which needs the whole body.
+Request readHead(MHD_Connection* connection, const char* method, const char* path, const TrustedProxies& proxies);
 /// Throws BadRequest for a body that is no form.
-Request readRequest(MHD_Connection* connection, const char* method, const char* path, std::string_view body,
-                    const TrustedProxies& proxies);
+Fields readForm(MHD_Connection* connection, std::string_view body);
 MHD_Result sendResponse(MHD_Connection* connection, Response response);
 
 } // namespace lt::server

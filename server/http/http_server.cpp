@@ -54,13 +54,15 @@ Outcome guarded(const std::function<Outcome()>& step) {
 /// One request, from its headers to its response. While a worker has it, its connection is suspended.
 struct HttpServer::Exchange {
     MHD_Connection* connection = nullptr;
+    Request head;
     std::string body;
     std::function<Outcome()> then;
     std::optional<Response> response;
 };
 
-HttpServer::HttpServer(const Options& options, Handler handler)
-    : _handler(std::move(handler)), _proxies(options.trustedProxies), _certificate(readPem(options.tlsCertificate)),
+HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorPage)
+    : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _proxies(options.trustedProxies),
+      _certificate(readPem(options.tlsCertificate)),
       _key(readPem(options.tlsKey)), _listener(options.listen),
       _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
       _daemon(startDaemon(), MHD_stop_daemon) {
@@ -72,12 +74,14 @@ MHD_Daemon* HttpServer::startDaemon() {
     const MHD_AccessHandlerCallback onRequest = [](void* server, MHD_Connection* connection, const char* path,
                                                    const char* method, const char*, const char* bytes, size_t* size,
                                                    void** exchange) {
+        auto* self = static_cast<HttpServer*>(server);
         if (!*exchange) {
-            *exchange = new Exchange{connection};
-            return announcesTooMuch(connection) ? sendResponse(connection, tooLarge()) : MHD_YES;
+            auto* started = new Exchange{connection, readHead(connection, method, path, self->_proxies)};
+            *exchange = started;
+            return announcesTooMuch(connection) ? sendResponse(connection, self->completed(*started, tooLarge()))
+                                                : MHD_YES;
         }
-        return static_cast<HttpServer*>(server)->receive(*static_cast<Exchange*>(*exchange), method, path,
-                                                         {bytes, std::exchange(*size, 0)});
+        return self->receive(*static_cast<Exchange*>(*exchange), {bytes, std::exchange(*size, 0)});
     };
     const MHD_RequestCompletedCallback onEnd = [](void* server, MHD_Connection*, void** ended,
                                                   MHD_RequestTerminationCode) {
@@ -131,16 +135,20 @@ void HttpServer::waitForEvents() {
 }
 
 /// Called with each piece of the body, then with none when it is complete, and again after each resumption.
-MHD_Result HttpServer::receive(Exchange& exchange, const char* method, const char* path, std::string_view bytes) {
+MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     if (!bytes.empty()) {
         collect(exchange, bytes);
         return MHD_YES;
     }
-    if (!exchange.response)
-        settle(exchange,
-               [&] { return _handler(readRequest(exchange.connection, method, path, exchange.body, _proxies)); });
+    if (!exchange.response) {
+        settle(exchange, [&] {
+            Request request = exchange.head;
+            request.form = readForm(exchange.connection, exchange.body);
+            return _handler(request);
+        });
+    }
     if (exchange.response)
-        return sendResponse(exchange.connection, std::move(*exchange.response));
+        return sendResponse(exchange.connection, completed(exchange, std::move(*exchange.response)));
     MHD_suspend_connection(exchange.connection);
     return MHD_YES;
 }
@@ -165,6 +173,15 @@ void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step
         exchange.response = std::move(outcome.response);
     else if (_stopping || !handOver(exchange, std::move(outcome)))
         exchange.response = busy();
+}
+
+Response HttpServer::completed(const Exchange& exchange, Response response) const {
+    if (response.status >= 400 && std::string_view(response.type).starts_with("text/plain"))
+        response = _errorPage(exchange.head, std::move(response));
+    // Browsers that once came over TLS never again try without it.
+    if (!_key.empty())
+        response.headers.emplace_back("Strict-Transport-Security", "max-age=31536000");
+    return response;
 }
 
 bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {

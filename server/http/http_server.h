@@ -13,12 +13,14 @@
 namespace lt::server {
 
 using Handler = std::function<Outcome(const Request&)>;
+/// Makes a bare failure into what a browser can show. Gets the request without its form, which may be unread.
+using ErrorPage = std::function<Response(const Request&, Response)>;
 
 /// Serves HTTP or HTTPS. Every handler runs on the thread that calls `run`, so what they share needs no locks.
 class HttpServer {
 public:
     /// Listens at once, and answers inside `run`. Throws, naming the cause.
-    HttpServer(const Options& options, Handler handler);
+    HttpServer(const Options& options, Handler handler, ErrorPage errorPage);
 
     /// "http://HOST:PORT"
     std::string url() const;
@@ -31,14 +33,16 @@ private:
     struct Exchange;
 
     MHD_Daemon* startDaemon();
-    MHD_Result receive(Exchange& exchange, const char* method, const char* path, std::string_view bytes);
+    MHD_Result receive(Exchange& exchange, std::string_view bytes);
     void collect(Exchange& exchange, std::string_view bytes);
     void settle(Exchange& exchange, const std::function<Outcome()>& step);
     bool handOver(Exchange& exchange, Outcome outcome);
     void resumeFinished();
+    Response completed(const Exchange& exchange, Response response) const;
     void waitForEvents();
 
     const Handler _handler;
+    const ErrorPage _errorPage;
     const TrustedProxies _proxies;
     const std::string _certificate;
     const std::string _key;

@@ -19,6 +19,7 @@ public:
 
     std::string& operator[](std::string name) { return _values[std::move(name)]; }
     bool has(std::string_view name) const { return _values.contains(name); }
+    const auto& all() const { return _values; }
 
     /// The bytes as they came.
     const std::string& raw(std::string_view name) const;
@@ -39,6 +40,8 @@ struct Request {
     Fields query;
     Fields form;
     Fields cookies;
+    /// The Accept-Language header as it came.
+    std::string languages;
 };
 
 } // namespace lt::server

@@ -21,8 +21,9 @@ private:
     Outcome changeAvatar(const Visit& visit, const std::string& upload);
     Response avatar(const Request& request) const;
 
-    std::optional<Account> accountOf(const Visit& visit) const;
-    Response show(const Visit& visit, Notice notice = Notice::none) const;
+    std::optional<Account> accountOf(const std::string& visit) const;
+    /// The page as the address asks, for the holder of the visit's token.
+    Response show(const Request& request, const std::string& visit) const;
 
     Services& _services;
     /// Pictures wait in the same queue as logins.

@@ -1,7 +1,9 @@
 #include "server/pages/account_view.h"
 
+#include "server/accounts/avatar.h"
 #include "server/pages/content.h"
 
+#include <array>
 #include <fmt/core.h>
 
 namespace lt::server {
@@ -9,25 +11,50 @@ namespace {
 
 constexpr Phrase title{"Личный кабинет", "Personal account"};
 
+struct NoticeText {
+    Notice notice;
+    const char* name;
+    Phrase text;
+};
+
+const std::array notices{
+    NoticeText{Notice::renamed, "renamed", {"Имя сохранено.", "Your name is saved."}},
+    NoticeText{Notice::pictureSaved, "picture", {"Картинка загружена.", "Your picture is uploaded."}},
+    NoticeText{Notice::pictureRemoved, "nopicture", {"Картинка убрана.", "Your picture is removed."}},
+    NoticeText{Notice::deletionScheduled,
+               "deleting",
+               {"Кабинет будет удалён через 30 дней.", "Your account will be deleted in 30 days."}},
+    NoticeText{Notice::deletionCancelled, "kept", {"Удаление отменено.", "Your account stays."}},
+    NoticeText{Notice::badName, "badname", {"Введите имя.", "Please enter a name."}},
+    NoticeText{Notice::badPicture,
+               "badpicture",
+               {"Этот файл не подошёл: нужна картинка PNG или JPEG в пределах, указанных ниже.",
+                "That file did not work: please choose a PNG or JPEG picture within the limits below."}},
+    NoticeText{Notice::pictureTooLarge,
+               "toolarge",
+               {"Файл слишком большой: его предел указан ниже.", "That file is too large: its limit is given below."}},
+    NoticeText{
+        Notice::tooOften, "often", {"Слишком часто. Попробуйте позже.", "That was too often. Please try again later."}},
+};
+
+const NoticeText* find(Notice notice) {
+    for (const NoticeText& known : notices) {
+        if (known.notice == notice)
+            return &known;
+    }
+    return nullptr;
+}
+
+bool isFailure(Notice notice) {
+    return notice >= Notice::badName;
+}
+
 std::string_view templateOf(const char* name, Language language) {
     return content(fmt::format("{}/{}.html", Phrase{"ru", "en"}.in(language), name));
 }
 
-Response framed(Language language, std::string body, unsigned status) {
-    return render({language, title, std::move(body), Phrase{"?lang=1", "?lang=0"}.in(language)}, status);
-}
-
-Phrase textOf(Notice notice) {
-    switch (notice) {
-    case Notice::none: break;
-    case Notice::saved: return {"Сохранено.", "Saved."};
-    case Notice::badName: return {"Введите имя.", "Please enter a name."};
-    case Notice::badPicture:
-        return {"Нужен файл PNG не больше 1 МБ и 2048 × 2048 точек.",
-                "Please choose a PNG file of at most 1 MB and 2048 × 2048 pixels."};
-    case Notice::tooOften: return {"Слишком часто. Попробуйте позже.", "That was too often. Please try again later."};
-    }
-    return {"", ""};
+Response framed(Language language, std::string body, std::string translation, unsigned status) {
+    return render({language, title, std::move(body), std::move(translation)}, status);
 }
 
 const char* hiddenUnless(bool shown) {
@@ -36,21 +63,38 @@ const char* hiddenUnless(bool shown) {
 
 } // namespace
 
-Response accountView(const Visit& visit, const Account& account, bool hasAvatar, Notice notice) {
-    const bool failed = notice != Notice::none && notice != Notice::saved;
-    const bool leaving = account.daysUntilDeletion.has_value();
-    std::string body = fmt::format(
-        fmt::runtime(templateOf("account", visit.language)), fmt::arg("visit", escapeHtml(visit.token)),
-        fmt::arg("name", escapeHtml(account.name)), fmt::arg("address", escapeHtml(account.address)),
-        fmt::arg("avatar", hasAvatar ? "/image/users/av" + account.netindex + ".png" : "/player.svg"),
-        fmt::arg("days", account.daysUntilDeletion.value_or(0)), fmt::arg("notice", textOf(notice).in(visit.language)),
-        fmt::arg("mood", failed ? "bad" : "good"), fmt::arg("if_avatar", hiddenUnless(hasAvatar)),
-        fmt::arg("if_leaving", hiddenUnless(leaving)), fmt::arg("if_staying", hiddenUnless(!leaving)));
-    return framed(visit.language, std::move(body), failed ? 400 : 200);
+Notice noticeNamed(std::string_view name) {
+    for (const NoticeText& known : notices) {
+        if (name == known.name)
+            return known.notice;
+    }
+    return Notice::none;
 }
 
-Response closedAccountView(Language language) {
-    return framed(language, std::string(templateOf("account_closed", language)), 403);
+std::string accountPageAddress(Language language, Notice notice) {
+    const NoticeText* known = find(notice);
+    return accountPagePath + "?lang=" + number(language) + (known ? std::string("&notice=") + known->name : "");
+}
+
+Response accountView(const Visit& visit, const Account& account, bool hasAvatar, const AccountView& view) {
+    const NoticeText* notice = find(view.notice);
+    const bool leaving = account.daysUntilDeletion.has_value();
+    std::string body =
+        fmt::format(fmt::runtime(templateOf("account", visit.language)), fmt::arg("visit", escapeHtml(visit.token)),
+                    fmt::arg("name", escapeHtml(account.name)), fmt::arg("address", escapeHtml(account.address)),
+                    fmt::arg("avatar", hasAvatar ? "/image/users/av" + account.netindex + ".png" : "/player.svg"),
+                    fmt::arg("days", account.daysUntilDeletion.value_or(0)),
+                    fmt::arg("notice", notice ? notice->text.in(visit.language) : ""),
+                    fmt::arg("mood", isFailure(view.notice) ? "bad" : "good"),
+                    fmt::arg("if_avatar", hiddenUnless(hasAvatar)), fmt::arg("if_leaving", hiddenUnless(leaving)),
+                    fmt::arg("if_staying", hiddenUnless(!leaving && !view.confirmingDeletion)),
+                    fmt::arg("if_asking", hiddenUnless(!leaving && view.confirmingDeletion)),
+                    fmt::arg("megabytes", largestAvatarFile >> 20), fmt::arg("side", largestAvatarSide));
+    return framed(visit.language, std::move(body), view.translation, 200);
+}
+
+Response closedAccountView(Language language, const std::string& translation) {
+    return framed(language, std::string(templateOf("account_closed", language)), translation, 403);
 }
 
 } // namespace lt::server

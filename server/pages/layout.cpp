@@ -2,9 +2,25 @@
 
 #include "server/pages/content.h"
 
+#include <cctype>
 #include <fmt/core.h>
 
 namespace lt::server {
+
+namespace {
+
+std::string escapeUrl(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        if (std::isalnum(byte) || std::string_view("-._~").find(byte) != std::string_view::npos)
+            escaped += static_cast<char>(byte);
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+} // namespace
 
 std::string escapeHtml(std::string_view text) {
     std::string escaped;
@@ -21,35 +37,51 @@ std::string escapeHtml(std::string_view text) {
     return escaped;
 }
 
+std::string translationOf(const Request& request, Language language) {
+    std::string query = "?lang=" + number(language == Language::russian ? Language::english : Language::russian);
+    for (const auto& [name, value] : request.query.all()) {
+        if (name != "lang")
+            query += "&" + escapeUrl(name) + "=" + escapeUrl(value);
+    }
+    return request.path + query;
+}
+
 Response render(const Page& page, unsigned status) {
     const auto in = [&](const char* russian, const char* english) {
         return Phrase{russian, english}.in(page.language);
     };
     return {.status = status,
             .type = "text/html; charset=utf-8",
-            .body = fmt::format(fmt::runtime(content("frame.html")), fmt::arg("lang", in("ru", "en")),
-                                fmt::arg("title", page.title.in(page.language)), fmt::arg("body", page.body),
-                                fmt::arg("folder", in("ru/", "")), fmt::arg("translation", page.translation),
-                                fmt::arg("other_language", in("English", "Русский")),
-                                fmt::arg("info", in("Игра онлайн", "Playing online")),
-                                fmt::arg("terms", in("Соглашение", "Terms")),
-                                fmt::arg("privacy", in("Конфиденциальность", "Privacy"))),
-            .headers = {
-                {"Content-Security-Policy",
-                 "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; frame-ancestors 'none'"},
-                // Some addresses carry a token.
-                {"Referrer-Policy", "no-referrer"},
-                {"Cache-Control", "no-store"}}};
+            .body = fmt::format(
+                fmt::runtime(content("frame.html")), fmt::arg("lang", in("ru", "en")),
+                fmt::arg("title", page.title.in(page.language)), fmt::arg("body", page.body),
+                fmt::arg("folder", in("ru/", "")), fmt::arg("translation", escapeHtml(page.translation)),
+                fmt::arg("other_language", in("English", "Русский")),
+                fmt::arg("info", in("Игра онлайн", "Playing online")), fmt::arg("terms", in("Соглашение", "Licence")),
+                fmt::arg("privacy", in("Конфиденциальность", "Privacy"))),
+            .headers = {{"Content-Security-Policy",
+                         "default-src 'none'; style-src 'self'; img-src 'self'; font-src 'self'; form-action 'self'; "
+                         "frame-ancestors 'none'"},
+                        // Some addresses carry a token.
+                        {"Referrer-Policy", "no-referrer"},
+                        {"Cache-Control", "no-store"}}};
 }
 
-Response noticePage(unsigned status, const Phrase& title, const Phrase& text) {
-    constexpr const char* card = R"(<section class="card notice" lang="{}"><h1>{}</h1><p>{}</p></section>)";
-    return render({.language = Language::english,
+Response noticePage(const Request& request, unsigned status, const Phrase& title, const Phrase& text) {
+    const Language language = pageLanguage(request);
+    constexpr Phrase home{"На главную", "To the home page"};
+    constexpr const char* card = R"(<section class="card notice"><h1>{}</h1><p>{}</p>)"
+                                 R"(<p><a class="button primary" href="/{}">{}</a></p></section>)";
+    return render({.language = language,
                    .title = title,
-                   .body = fmt::format(card, "en", title.english, text.english) +
-                           fmt::format(card, "ru", title.russian, text.russian),
-                   .translation = "/ru/"},
+                   .body = fmt::format(card, title.in(language), text.in(language),
+                                       language == Language::russian ? "ru/" : "", home.in(language)),
+                   .translation = translationOf(request, language)},
                   status);
+}
+
+Response redirect(const std::string& address) {
+    return {.status = 303, .headers = {{"Location", address}, {"Cache-Control", "no-store"}}};
 }
 
 } // namespace lt::server

@@ -1,21 +1,11 @@
 #pragma once
 
 #include "server/http/response.h"
+#include "server/pages/language.h"
 
 #include <string_view>
 
 namespace lt::server {
-
-/// Numbered as the game numbers them.
-enum class Language { russian, english };
-
-/// A text of our own in both languages. It goes into pages as it stands.
-struct Phrase {
-    const char* russian;
-    const char* english;
-
-    const char* in(Language language) const { return language == Language::russian ? russian : english; }
-};
 
 /// Makes text from outside safe in an element and in a quoted attribute.
 std::string escapeHtml(std::string_view text);
@@ -28,9 +18,13 @@ struct Page {
     std::string translation;
 };
 
+/// The same address in the other language: the query's "lang" changed, all else kept.
+std::string translationOf(const Request& request, Language language);
 /// The page inside the site's frame, with the headers that every page gets.
 Response render(const Page& page, unsigned status = 200);
-/// One card for each language, for a visitor whose language is not known.
-Response noticePage(unsigned status, const Phrase& title, const Phrase& text);
+/// A card that tells what happened, with a way on from there.
+Response noticePage(const Request& request, unsigned status, const Phrase& title, const Phrase& text);
+/// Sends a browser on after a form: a reload then repeats no action.
+Response redirect(const std::string& address);
 
 } // namespace lt::server

@@ -1,7 +1,10 @@
 #include "server/pages/static_pages.h"
 
+#include "base/files.h"
+#include "base/log.h"
 #include "server/pages/content.h"
 #include "server/pages/layout.h"
+#include "server/pages/legal_page.h"
 
 namespace lt::server {
 namespace {
@@ -10,30 +13,49 @@ void addFixed(Router& router, const std::string& path, Response response) {
     router.get(path, [response = std::move(response)](const Request&) { return response; });
 }
 
-void addFile(Router& router, const std::string& name, const char* type) {
-    addFixed(router, "/" + name,
-             {.type = type, .body = std::string(content(name)), .headers = {{"Cache-Control", "max-age=3600"}}});
+void addFile(Router& router, const std::string& path, const char* type, std::string body) {
+    addFixed(router, path, {.type = type, .body = std::move(body), .headers = {{"Cache-Control", "max-age=3600"}}});
 }
 
 /// The Russian page lies in "ru/" below the English one's folder.
-void addPage(Router& router, const std::string& folder, const std::string& name, const Phrase& title) {
-    const std::string file = name.empty() ? "home.html" : name;
+void addPage(Router& router, const std::string& folder, const std::string& name, const Phrase& title,
+             const std::function<std::string(Language)>& body) {
     const std::string english = folder + name;
     const std::string russian = folder + "ru/" + name;
-    addFixed(router, english, render({Language::english, title, std::string(content("en/" + file)), russian}));
-    addFixed(router, russian, render({Language::russian, title, std::string(content("ru/" + file)), english}));
+    addFixed(router, english, render({Language::english, title, body(Language::english), russian}));
+    addFixed(router, russian, render({Language::russian, title, body(Language::russian), english}));
+}
+
+std::function<std::string(Language)> contentPage(const std::string& name) {
+    return [name](Language language) { return std::string(content(Phrase{"ru/", "en/"}.in(language) + name)); };
+}
+
+std::function<std::string(Language)> legalPage(const std::string& text, const std::string& contact) {
+    return [text, contact](Language language) { return legalHtml(content("legal/" + text), language, contact); };
+}
+
+void addFonts(Router& router, const std::filesystem::path& assets) {
+    for (const char* name : {"Manrope-Medium.ttf", "Manrope-Bold.ttf", "Manrope-ExtraBold.ttf"}) {
+        if (auto font = readFile(assets / "Fonts" / name))
+            addFile(router, std::string("/fonts/") + name, "font/ttf", std::move(*font));
+        else
+            logLine(std::string("the pages go without their font: there is no ") + name);
+    }
 }
 
 } // namespace
 
-void addStaticPages(Router& router) {
-    addFile(router, "style.css", "text/css; charset=utf-8");
-    for (const char* picture : {"icon.svg", "tile.svg", "board.svg", "player.svg"})
-        addFile(router, picture, "image/svg+xml");
-    addPage(router, "/", "", {"Игра в слова", "A word game"});
-    addPage(router, "/doc/", "info.html", {"Игра онлайн", "Playing online"});
-    addPage(router, "/doc/", "eula.html", {"Соглашение", "Terms of use"});
-    addPage(router, "/doc/", "privacypolicy.html", {"Конфиденциальность", "Privacy policy"});
+void addStaticPages(Router& router, const std::string& contact, const std::filesystem::path& assets) {
+    addFile(router, "/style.css", "text/css; charset=utf-8", std::string(content("style.css")));
+    for (const char* picture : {"icon.svg", "tile.svg", "board.svg", "board_ru.svg", "player.svg"})
+        addFile(router, std::string("/") + picture, "image/svg+xml", std::string(content(picture)));
+    addFonts(router, assets);
+    addPage(router, "/", "", {"Игра в слова", "A word game"}, contentPage("home.html"));
+    addPage(router, "/doc/", "info.html", {"Игра онлайн", "Playing online"}, contentPage("info.html"));
+    addPage(router, "/doc/", "eula.html", {"Лицензионное соглашение", "Licence agreement"},
+            legalPage("EULA.txt", contact));
+    addPage(router, "/doc/", "privacypolicy.html", {"Конфиденциальность", "Privacy policy"},
+            legalPage("PP.txt", contact));
 }
 
 } // namespace lt::server

@@ -60,6 +60,7 @@ void readSettings(const Json& root, InstallationSettings& settings) {
     readText(root, "store_page", settings.store_page);
     readText(root, "developer_site", settings.developer_site);
     readText(root, "service_site", settings.service_site);
+    readText(root, "operator_contact", settings.operator_contact);
     const Json ads = objectAt(root, "ads");
     readAd(objectAt(ads, "banner"), settings.ads.banner);
     readAd(objectAt(ads, "interstitial"), settings.ads.interstitial);

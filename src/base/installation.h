@@ -29,8 +29,9 @@ struct InstallationSettings {
     std::string constscorename;
     std::string home_page;
     std::string store_page;
-    std::string developer_site; ///< has the legal pages under /doc/
-    std::string service_site;   ///< has /doc/info.html
+    std::string developer_site;   ///< has the legal pages under /doc/
+    std::string service_site;     ///< has /doc/info.html
+    std::string operator_contact; ///< how to reach whoever runs the server, for the legal texts; may be empty
     Ads ads;
 
     /// Reads installation.json in `assets`, then each of `local` that exists, then `overrides`, each key by key over

@@ -101,16 +101,21 @@ protected:
         driver.waitFor("Create a game");
     }
 
-    void followMailedLink() const {
+    /// Confirms on the mailed link's page with the password chosen in the game, as its form does.
+    void confirmMailedLink(const std::string& password) const {
         const auto file = std::filesystem::directory_iterator(server->data.path() / "outbox")->path();
         const std::string mail = readFile(file).value();
         std::filesystem::remove(file);
         const size_t start = mail.find(server->host);
+        const std::string link = mail.substr(start, mail.find_first_of("\r\n", start) - start);
+        const size_t token = link.find("token=") + std::string_view("token=").size();
         CurlHttp http;
-        const auto visit =
-            http.send({.url = mail.substr(start, mail.find_first_of("\r\n", start) - start), .timeoutSeconds = 60});
+        const auto confirmation = http.send(
+            {.url = link.substr(0, link.find('?')),
+             .form = FormFields{{"token", link.substr(token, link.find('&', token) - token)}, {"password", password}},
+             .timeoutSeconds = 60});
         http.finishRequests();
-        EXPECT_EQ(visit->reply()->error, "");
+        EXPECT_EQ(confirmation->reply()->error, "HTTP status 303") << "the redirect that follows the form";
     }
 
     void registerAndLogIn(DriverProcess& driver, const std::string& address) const {
@@ -125,7 +130,7 @@ protected:
         driver.tap("Button_registration");
         driver.waitFor("A confirmation email");
         driver.tap("OK");
-        followMailedLink();
+        confirmMailedLink("correct horse");
         driver.wait(15);
         driver.tap("Button_backtologin");
         driver.tap("Button_login");

@@ -47,6 +47,10 @@ Reply Browser::perform(const std::string& address) {
     curl_easy_setopt(curl, CURLOPT_COOKIE, cookies.c_str());
     if (!from.empty())
         curl_easy_setopt(curl, CURLOPT_INTERFACE, ("host!" + from).c_str());
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        languages.empty() ? nullptr : curl_slist_append(nullptr, ("Accept-Language: " + languages).c_str()),
+        curl_slist_free_all);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     if (!trustedCertificate.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, trustedCertificate.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);

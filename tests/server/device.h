@@ -36,6 +36,8 @@ public:
 
     /// "name=value" for each cookie, as a Cookie header holds them.
     std::string cookies;
+    /// Sent as Accept-Language when set.
+    std::string languages;
     /// The certificate that HTTPS must show.
     std::string trustedCertificate;
     /// The loopback address to send from; empty for the system's choice.

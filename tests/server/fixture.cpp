@@ -18,7 +18,7 @@ Device ServerSteps::member(const std::string& name) {
     Device device = guest();
     device.me.playername = name;
     EXPECT_EQ(device.askToRegister(name + "@example.org", samplePassword), "104");
-    EXPECT_EQ(Browser(url).get(linkIn(takeMail())).status, 200);
+    EXPECT_THAT(confirm(linkIn(takeMail()), samplePassword), HasSubstr("done=1"));
     EXPECT_EQ(device.logIn(name + "@example.org", samplePassword), "100");
     return device;
 }
@@ -54,6 +54,15 @@ std::string ServerSteps::linkIn(const std::string& mail) {
     std::string link;
     EXPECT_TRUE(RE2::PartialMatch(mail, R"(\n(https?://\S+)\r?\n)", &link)) << mail;
     return link;
+}
+
+std::string ServerSteps::confirm(const std::string& link, const std::string& password) {
+    Browser browser(url);
+    std::string token, location;
+    EXPECT_TRUE(RE2::PartialMatch(browser.get(link).body, R"re(name="token" value="(\w+)")re", &token)) << link;
+    const Reply reply = browser.post(link.substr(0, link.find('?')), {{"token", token}, {"password", password}});
+    RE2::PartialMatch(reply.headers, R"(Location: (\S+))", &location);
+    return location;
 }
 
 std::string ServerSteps::select(const std::string& sql) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/environment.h"
 #include "server/device.h"
 #include "server/server.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,9 @@ protected:
     /// Takes the only mail out of the outbox; empty when there is none.
     std::string takeMail();
     static std::string linkIn(const std::string& mail);
+    /// As a player does it: opens the mailed link and confirms there with the password chosen in the game. Returns
+    /// where that leads.
+    std::string confirm(const std::string& link, const std::string& password);
     /// A line for each row, its columns joined by "|".
     std::string select(const std::string& sql) const;
     /// Every row of every table.
@@ -50,7 +54,7 @@ protected:
     void pass(Duration time) { _now = _now.load() + time; }
     int port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
-    Options options{.listen = "127.0.0.1:0", .data = folder.path()};
+    Options options{.listen = "127.0.0.1:0", .data = folder.path(), .assets = defaultAssetFolder()};
 
 private:
     void stop();

@@ -9,7 +9,7 @@ namespace {
 using Mail = ServerTest;
 const std::string ann = "ann@example.org";
 
-TEST_F(Mail, RegistrationTakesEffectOnlyThroughItsLink) {
+TEST_F(Mail, RegistrationTakesEffectOnlyWithThePasswordOnItsPage) {
     Device device = guest();
     EXPECT_EQ(device.askToRegister(ann, "first"), "104");
     const std::string abandoned = linkIn(takeMail());
@@ -17,13 +17,18 @@ TEST_F(Mail, RegistrationTakesEffectOnlyThroughItsLink) {
     const std::string mail = takeMail();
     EXPECT_THAT(mail, AllOf(HasSubstr("\nTo: ann@example.org\n"), HasSubstr("регистрацию"), Not(HasSubstr("second"))));
 
+    // What a link checker or a mail preview does.
     Browser browser(url);
     EXPECT_EQ(browser.head(linkIn(mail)).status, 200);
-    EXPECT_EQ(device.logIn(ann, "second"), "101");
     EXPECT_EQ(browser.get(linkIn(mail)).status, 200);
+    EXPECT_EQ(browser.get(linkIn(mail)).status, 200);
+    EXPECT_EQ(device.logIn(ann, "second"), "101");
+    EXPECT_THAT(confirm(linkIn(mail), "first"), HasSubstr("notice=wrong"));
+    EXPECT_EQ(device.logIn(ann, "first"), "101");
+
+    EXPECT_THAT(confirm(linkIn(mail), "second"), HasSubstr("done=1"));
     EXPECT_EQ(browser.get(linkIn(mail)).status, 410);
     EXPECT_EQ(browser.get(abandoned).status, 410);
-
     EXPECT_EQ(device.logIn(ann, "first"), "101");
     EXPECT_EQ(device.logIn(ann, "second"), "100");
     EXPECT_FALSE(device.me.isGuest());
@@ -31,21 +36,54 @@ TEST_F(Mail, RegistrationTakesEffectOnlyThroughItsLink) {
     EXPECT_EQ(device.askToRegister("ANN@example.org", "third"), "105");
 }
 
-TEST_F(Mail, AResetReplacesThePasswordAndThrowsOutWhoeverHadIt) {
-    Device intruder = member("ann");
-    const std::string page = intruder.accountPage();
-    Device owner = guest();
-    EXPECT_EQ(owner.askToReset("nobody@example.org", "new"), "401");
-    EXPECT_EQ(owner.askToReset(ann, "new"), "400");
-    const std::string link = linkIn(takeMail());
-    EXPECT_EQ(owner.logIn(ann, "new"), "101");
+TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
+    Device owner = member("ann");
+    const std::string page = owner.accountPage();
+    Device stranger = guest();
+    EXPECT_EQ(stranger.askToReset("nobody@example.org", "stranger's"), "401");
+    EXPECT_EQ(stranger.askToReset(ann, "stranger's"), "400");
+    const std::string unasked = linkIn(takeMail());
+    // The owner opens the mail and tries what they know.
+    EXPECT_EQ(Browser(url).get(unasked).status, 200);
+    for (const std::string& guess : {std::string(samplePassword), std::string("new"), std::string()})
+        EXPECT_THAT(confirm(unasked, guess), HasSubstr("notice=wrong"));
+    EXPECT_EQ(stranger.logIn(ann, "stranger's"), "101");
+    EXPECT_EQ(owner.list().code(), "0");
 
-    EXPECT_EQ(Browser(url).get(link).status, 200);
-    EXPECT_EQ(Browser(url).get(link).status, 410);
-    EXPECT_EQ(intruder.list().code(), "1001");
+    EXPECT_EQ(owner.askToReset(ann, "new"), "400");
+    const std::string asked = linkIn(takeMail());
+    EXPECT_THAT(confirm(asked, "new"), HasSubstr("done=1"));
+    EXPECT_EQ(Browser(url).get(asked).status, 410);
+    EXPECT_EQ(Browser(url).get(unasked).status, 410) << "one reset revokes the others";
+    EXPECT_EQ(owner.list().code(), "1001") << "whoever had the old password is thrown out";
     EXPECT_EQ(Browser(url).get(page).status, 403);
-    EXPECT_EQ(intruder.logIn(ann, samplePassword), "101");
+    EXPECT_EQ(owner.logIn(ann, samplePassword), "101");
     EXPECT_EQ(owner.logIn(ann, "new"), "100");
+}
+
+TEST_F(Mail, SpeaksTheLanguageOfTheGameThatAsked) {
+    Device device = guest();
+    device.languages = "ru";
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+    const std::string russian = takeMail();
+    const std::string header = russian.substr(0, russian.find("\n\n"));
+    EXPECT_THAT(header,
+                HasSubstr("Subject: =?UTF-8?B?TGV0dGVydHJhaWw6INC/0L7QtNGC0LLQtdGA0LTQuNGC0LUg0YDQtdCz0Lg=?=\n "));
+    EXPECT_TRUE(std::ranges::all_of(header, [](unsigned char byte) { return byte < 0x80; })) << header;
+    EXPECT_THAT(russian, AllOf(HasSubstr("регистрацию"), Not(HasSubstr("registration"))));
+    Browser browser(url);
+    EXPECT_THAT(linkIn(russian), EndsWith("&lang=0"));
+    EXPECT_THAT(browser.get(linkIn(russian)).body,
+                AllOf(HasSubstr("<html lang=\"ru\">"), HasSubstr("Создать кабинет")));
+
+    device.languages = "";
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+    const std::string unknown = takeMail();
+    EXPECT_THAT(unknown, AllOf(HasSubstr("регистрацию"), HasSubstr("registration")));
+    browser.languages = "de-DE,de;q=0.9,ru;q=0.8,en;q=0.7";
+    EXPECT_THAT(browser.get(linkIn(unknown)).body, HasSubstr("<html lang=\"ru\">"));
+    browser.languages = "";
+    EXPECT_THAT(browser.get(linkIn(unknown)).body, HasSubstr("<html lang=\"en\">"));
 }
 
 TEST_F(Mail, LinksExpireAndServeOnlyTheirOwnPurpose) {

@@ -1,7 +1,10 @@
+#include "base/environment.h"
+#include "base/files.h"
 #include "server/fixture.h"
 
 #include <cairo.h>
 #include <re2/re2.h>
+#include <turbojpeg.h>
 
 namespace lt::server {
 namespace {
@@ -11,6 +14,7 @@ using Site = ServerTest;
 TEST_F(Site, ServesEveryPageThatTheGameOpensAndAllTheyLinkTo) {
     std::vector<std::string> paths{"/",
                                    "/doc/info.html",
+                                   "/doc/ru/info.html",
                                    "/doc/eula.html",
                                    "/doc/privacypolicy.html",
                                    "/doc/ru/eula.html",
@@ -28,9 +32,26 @@ TEST_F(Site, ServesEveryPageThatTheGameOpensAndAllTheyLinkTo) {
                 paths.push_back(path);
         }
     }
-    EXPECT_THAT(paths, Contains("/tile.svg"));
+    EXPECT_THAT(paths, IsSupersetOf({"/tile.svg", "/board_ru.svg", "/fonts/Manrope-ExtraBold.ttf"}));
     EXPECT_EQ(browser.get("/doc/../server.db").status, 404);
     EXPECT_EQ(browser.get(scriptAddress("login/login")).status, 405);
+}
+
+TEST_F(Site, TheLegalPagesAreTheGamesTextsWithTheOperatorsContact) {
+    const std::string game = readFile(defaultAssetFolder() / "EULA_PP/PP.txt").value();
+    const std::string english = Browser(url).get("/doc/privacypolicy.html").body;
+    const std::string russian = Browser(url).get("/doc/ru/privacypolicy.html").body;
+    EXPECT_THAT(english, AllOf(HasSubstr("<h1>Privacy policy</h1>"), HasSubstr("<h2>On your device</h2>"),
+                               HasSubstr("<li>Complaints: who complained about whom, and when.</li>"),
+                               Not(HasSubstr("Contact")), Not(HasSubstr("Политика"))));
+    EXPECT_THAT(russian, AllOf(HasSubstr("<h2>На вашем устройстве</h2>"), Not(HasSubstr("Privacy policy</h1>"))));
+    EXPECT_THAT(game, HasSubstr("{contact}"));
+
+    options.contact = "<ops@example.org>";
+    restart();
+    EXPECT_THAT(
+        Browser(url).get("/doc/eula.html").body,
+        HasSubstr("<h2>Contact</h2>\n<p>Questions about the server and this agreement: &lt;ops@example.org&gt;</p>"));
 }
 
 std::string blankPng(int width, int height) {
@@ -55,10 +76,16 @@ protected:
         RE2::PartialMatch(page.body, "name=\"visit\" value=\"(\\w+)\"", &visit);
         return page;
     }
-    Reply submit(const std::string& action, Form form = {}) {
+    /// Returns where the action leads, which then shows what it did.
+    std::string submit(const std::string& action, Form form = {}) {
         form.insert(form.end(), {{"visit", visit}, {"action", action}});
-        return action == "avatar" ? browser.upload(path, form) : browser.post(path, form);
+        const Reply reply = action == "avatar" ? browser.upload(path, form) : browser.post(path, form);
+        std::string location;
+        if (!RE2::PartialMatch(reply.headers, R"(Location: (\S+))", &location))
+            return "HTTP " + std::to_string(reply.status);
+        return location;
     }
+    std::string shown(const std::string& address) { return browser.get(address).body; }
     Reply avatar() { return browser.get("/image/users/av" + netindex + ".png?0.0166?timestamp=1"); }
     std::string logIn() { return ann.logIn("ann@example.org", samplePassword); }
 
@@ -71,39 +98,145 @@ protected:
 
 TEST_F(AccountPage, OpensOnceForItsOwnerAndClosesAfterAWhile) {
     const std::string address = ann.accountPage(0);
-    EXPECT_THAT(browser.get(address).body, AllOf(HasSubstr("Личный кабинет"), HasSubstr("ann@example.org")));
+    const Reply page = browser.get(address);
+    EXPECT_THAT(page.body, AllOf(HasSubstr("Личный кабинет"), HasSubstr("ann@example.org")));
+    EXPECT_THAT(page.headers, AllOf(HasSubstr("Set-Cookie: lettertrail_visit="), HasSubstr("; HttpOnly; SameSite=Lax"),
+                                    Not(HasSubstr("Secure"))));
     EXPECT_EQ(browser.get(address).status, 200) << "a reload";
     EXPECT_EQ(Browser(url).get(address).status, 403);
     EXPECT_EQ(Browser(url).get(guest().accountPage()).status, 403);
-    EXPECT_EQ(submit("delete").status, 403) << "the cookie alone, as another site's form would send it";
+    EXPECT_EQ(submit("delete"), "HTTP 403") << "the cookie alone, as another site's form would send it";
 
     EXPECT_THAT(open().body, HasSubstr("Personal account"));
     pass(30min);
-    EXPECT_EQ(submit("delete").status, 403);
+    EXPECT_EQ(submit("delete"), "HTTP 403");
+}
+
+TEST_F(AccountPage, ItsKeytokenLastsTenMinutes) {
+    const std::string early = ann.accountPage();
+    pass(10min - 1s);
+    EXPECT_EQ(Browser(url).get(early).status, 200);
+    const std::string late = ann.accountPage();
+    pass(10min);
+    EXPECT_EQ(Browser(url).get(late).status, 403);
+}
+
+TEST_F(AccountPage, EachActionRedirectsToThePageThatTellsWhatItDid) {
+    open(0);
+    const std::string russian = "/multiv5/login/cabinet.php?lang=0";
+    const auto sent = [&](const std::string& action, Form form = {}) {
+        form.insert(form.end(), {{"visit", visit}, {"action", action}});
+        std::string location;
+        RE2::PartialMatch(browser.post(russian, form).headers, R"(Location: (\S+))", &location);
+        return shown(location);
+    };
+    EXPECT_THAT(sent("rename", {{"name", "Аня"}}), HasSubstr("Имя сохранено."));
+    EXPECT_THAT(sent("rename", {{"name", " "}}), HasSubstr("Введите имя."));
+    EXPECT_THAT(sent("removeavatar"), HasSubstr("Картинка убрана."));
+    EXPECT_THAT(sent("delete"),
+                AllOf(HasSubstr("Кабинет будет удалён через 30 дней."), HasSubstr("Осталось дней: 30.")));
+    EXPECT_THAT(sent("keep"), HasSubstr("Удаление отменено."));
+    // The page in the other language is the same page.
+    EXPECT_THAT(shown(russian + "&notice=kept"),
+                HasSubstr(R"(href="/multiv5/login/cabinet.php?lang=1&amp;notice=kept")"));
+}
+
+TEST_F(AccountPage, DeletionAsksOnceMore) {
+    open();
+    const std::string page = shown(path);
+    EXPECT_THAT(page, HasSubstr(R"(<a class="button danger" href="?lang=1&amp;ask=delete">)"));
+    const std::string question = R"re(action="\?lang=1"( hidden)?>\s*<input[^>]*>\s*<h2>Delete this account\?)re";
+    std::string hidden;
+    EXPECT_TRUE(RE2::PartialMatch(page, question, &hidden));
+    EXPECT_EQ(hidden, " hidden");
+    EXPECT_TRUE(RE2::PartialMatch(shown(path + "&ask=delete"), question, &hidden));
+    EXPECT_EQ(hidden, "");
+    logIn();
+    EXPECT_EQ(ann.me.isdelete, 0) << "asking changes nothing";
 }
 
 TEST_F(AccountPage, RenamesAndEscapesTheName) {
     open();
-    EXPECT_THAT(submit("rename", {{"name", "\"><i>{Аня}"}}).body,
+    EXPECT_THAT(shown(submit("rename", {{"name", "\"><i>{Аня}"}})),
                 AllOf(HasSubstr("&quot;&gt;&lt;i&gt;{Аня}"), Not(HasSubstr("<i>"))));
-    EXPECT_EQ(submit("rename", {{"name", " \t"}}).status, 400);
+    EXPECT_THAT(submit("rename", {{"name", " \t"}}), EndsWith("notice=badname"));
     logIn();
     EXPECT_EQ(ann.me.playername, "\"><i>{Аня}");
+}
+
+std::string jpegOf(int width, int height, const std::string& exif = "") {
+    const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
+    // Left half black, right half white, so that turning shows.
+    std::vector<unsigned char> pixels(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::fill_n(&pixels[(size_t(y) * width + x) * 3], 3, x < width / 2 ? 0 : 255);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    tjCompress2(encoder.get(), pixels.data(), width, 0, height, TJPF_RGB, &bytes, &size, TJSAMP_444, 90, 0);
+    std::string jpeg(reinterpret_cast<char*>(bytes), size);
+    tjFree(bytes);
+    return exif.empty() ? jpeg : jpeg.substr(0, 2) + exif + jpeg.substr(2);
+}
+
+/// An Exif segment that says how to turn the picture upright.
+std::string exifOrientation(int orientation) {
+    const std::string tiff = std::string("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19) + char(orientation) +
+                             std::string("\0\0\0\0\0\0", 6);
+    const std::string body = std::string("Exif\0\0", 6) + tiff;
+    return std::string("\xff\xe1") + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xff) + body;
+}
+
+/// The grey level of the avatar's pixel.
+int greyAt(const std::string& png, int x, int y) {
+    std::string_view rest = png;
+    const auto read = [](void* source, unsigned char* bytes, unsigned count) {
+        auto& left = *static_cast<std::string_view*>(source);
+        left.remove_prefix(left.copy(reinterpret_cast<char*>(bytes), count));
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &rest);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int grey = data ? data[y * cairo_image_surface_get_stride(surface) + x * 4] : -1;
+    cairo_surface_destroy(surface);
+    return grey;
 }
 
 TEST_F(AccountPage, KeepsOnlyThePixelsOfAnAvatar) {
     open();
     const std::string picture = blankPng(600, 300);
-    for (const std::string& bad : {std::string(), std::string(99, 'x'), picture.substr(0, 80), blankPng(2049, 1)})
-        EXPECT_EQ(submit("avatar", {{"avatar", bad}}).status, 400);
-    EXPECT_EQ(submit("avatar", {{"avatar", picture + std::string(2 << 20, 'x')}}).status, 413);
+    for (const std::string& bad : {std::string(), std::string(99, 'x'), picture.substr(0, 80), blankPng(4097, 1),
+                                   jpegOf(4097, 8), jpegOf(64, 64).substr(0, 300)})
+        EXPECT_THAT(submit("avatar", {{"avatar", bad}}), EndsWith("notice=badpicture")) << bad.size();
     EXPECT_EQ(avatar().status, 404);
 
-    EXPECT_EQ(submit("avatar", {{"avatar", picture + "stowaway" + std::string(500'000, 'x')}}).status, 200);
+    EXPECT_THAT(submit("avatar", {{"avatar", picture + "stowaway" + std::string(500'000, 'x')}}),
+                EndsWith("notice=picture"));
     const std::string header = blankPng(256, 256).substr(0, 24);
     EXPECT_THAT(avatar().body, AllOf(StartsWith(header), Not(HasSubstr("stowaway"))));
     submit("removeavatar");
     EXPECT_EQ(avatar().status, 404);
+}
+
+TEST_F(AccountPage, TakesPhotosUprightAndSaysWhenOneIsTooLarge) {
+    open();
+    EXPECT_THAT(shown(path), HasSubstr(R"(accept="image/png,image/jpeg")"));
+    // Turned upright, the black half of the stored picture comes on top (6) or at the bottom (8).
+    for (const auto& [orientation, topGrey, bottomGrey] : {std::tuple{1, -1, -1}, {6, 0, 255}, {8, 255, 0}}) {
+        EXPECT_THAT(submit("avatar", {{"avatar", jpegOf(4000, 3000, exifOrientation(orientation))}}),
+                    EndsWith("notice=picture"));
+        const std::string png = avatar().body;
+        if (orientation == 1) {
+            EXPECT_LT(greyAt(png, 8, 128), 40);
+            EXPECT_GT(greyAt(png, 248, 128), 215);
+        } else {
+            EXPECT_NEAR(greyAt(png, 128, 8), topGrey, 40) << orientation;
+            EXPECT_NEAR(greyAt(png, 128, 248), bottomGrey, 40) << orientation;
+        }
+    }
+    EXPECT_EQ(submit("avatar", {{"avatar", std::string(9 << 20, 'x')}}),
+              "/multiv5/login/cabinet.php?lang=1&notice=toolarge");
+    EXPECT_THAT(shown("/multiv5/login/cabinet.php?lang=1&notice=toolarge"), HasSubstr("That file is too large"));
 }
 
 TEST_F(AccountPage, DeletesAfterThirtyDaysUnlessCancelled) {
@@ -120,7 +253,7 @@ TEST_F(AccountPage, DeletesAfterThirtyDaysUnlessCancelled) {
     EXPECT_EQ(ann.me.isdelete, 0);
 
     open();
-    EXPECT_THAT(submit("delete").body, HasSubstr("Days left: 30."));
+    EXPECT_THAT(shown(submit("delete")), HasSubstr("Days left: 30."));
     pass(30 * 24h - 5min);
     ASSERT_EQ(logIn(), "100");
     EXPECT_THAT(ann.me, AllOf(Field(&DataLogin::isdelete, 1), Field(&DataLogin::daystodel, 1)));

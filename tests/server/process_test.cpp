@@ -45,7 +45,7 @@ TEST_F(Process, WhatWasAcknowledgedSurvivesBeingKilled) {
     EXPECT_THAT(ann.poll().netdata.playerslist.at(0).friendslistindex, ElementsAre(bob.me.netindex));
     EXPECT_EQ(bob.turn(game.playWord()), "0");
     EXPECT_EQ(cat.scores(ann.me.netindex, {smallBoard}).at(0).exp, 4);
-    EXPECT_EQ(Browser(url).get(linkIn(takeMail())).status, 200);
+    EXPECT_THAT(confirm(linkIn(takeMail()), samplePassword), HasSubstr("done=1"));
     EXPECT_EQ(cat.logIn("ann@example.org", samplePassword), "102");
     EXPECT_EQ(ann.logIn("ann@example.org", samplePassword), "100");
     EXPECT_EQ(server->finish(SIGTERM), 0);
@@ -86,10 +86,65 @@ TEST_F(Process, ServesHttpsWithASecureCookie) {
     EXPECT_THAT(url, StartsWith("https://127.0.0.1:"));
     Device device(url);
     device.trustedCertificate = certificate;
-    EXPECT_THAT(device.script("login/login", {}).headers, HasSubstr("; Secure"));
+    const Reply login = device.script("login/login", {});
+    EXPECT_THAT(login.headers, AllOf(HasSubstr("; HttpOnly; SameSite=Lax; Secure"),
+                                     HasSubstr("Strict-Transport-Security: max-age=31536000")));
     EXPECT_EQ(device.askToRegister("ann@example.org", samplePassword), "104");
     EXPECT_EQ(device.get(linkIn(takeMail())).status, 200);
+    EXPECT_THAT(device.get("/nothing").headers, HasSubstr("Strict-Transport-Security"));
     EXPECT_EQ(server->finish(SIGTERM), 0);
+}
+
+TEST_F(Process, AGetOfAMailedLinkChangesNothing) {
+    start();
+    Device owner = member("ann"), stranger = guest();
+    ASSERT_EQ(stranger.askToReset("ann@example.org", "stranger's"), "400");
+    const std::string reset = linkIn(takeMail());
+    ASSERT_EQ(stranger.askToRegister("bob@example.org", "stranger's"), "104");
+    const std::string registration = linkIn(takeMail());
+    const std::string before = wholeDatabase();
+    for (const std::string& link : {reset, registration}) {
+        Browser scanner(url);
+        EXPECT_EQ(scanner.head(link).status, 200);
+        EXPECT_EQ(scanner.get(link).status, 200);
+        EXPECT_EQ(scanner.get(link).status, 200);
+        EXPECT_THAT(confirm(link, samplePassword), HasSubstr("notice=wrong")) << "the owner cannot confirm it either";
+    }
+    EXPECT_EQ(wholeDatabase(), before);
+    EXPECT_EQ(stranger.logIn("ann@example.org", "stranger's"), "101");
+    EXPECT_EQ(stranger.logIn("bob@example.org", "stranger's"), "101");
+    EXPECT_EQ(Device(url).logIn("ann@example.org", samplePassword), "102") << "still the owner's, and still playing";
+}
+
+TEST_F(Process, AnswersBrowsersWithPagesOfTheSiteInTheirLanguage) {
+    start();
+    struct Case {
+        std::string method, path, languages;
+        long status;
+        std::string home;
+    };
+    const std::string tooMuch(300 << 10, 'x');
+    for (const Case& item :
+         {Case{"GET", "/nothing", "", 404, "/"}, Case{"GET", "/nothing", "ru-RU,ru;q=0.9,en;q=0.8", 404, "/ru/"},
+          Case{"GET", "/doc/ru/nothing.html", "", 404, "/ru/"}, Case{"GET", "/nothing?lang=0", "en", 404, "/ru/"},
+          Case{"POST", "/doc/info.html", "", 405, "/"}, Case{"POST", scriptAddress("table/turn"), "ru", 413, "/ru/"},
+          Case{"GET", "/multiv5/confirm/reset.php?token=spent", "", 410, "/"}}) {
+        Browser browser(url);
+        browser.languages = item.languages;
+        const Form form{{"data", item.status == 413 ? tooMuch : ""}};
+        const Reply reply = item.method == "GET" ? browser.get(item.path) : browser.post(item.path, form);
+        EXPECT_EQ(reply.status, item.status) << item.path;
+        EXPECT_THAT(reply.headers,
+                    AllOf(HasSubstr("Content-Type: text/html; charset=utf-8"),
+                          HasSubstr("Content-Security-Policy: default-src 'none';"),
+                          HasSubstr("X-Content-Type-Options: nosniff"), HasSubstr("Referrer-Policy: no-referrer"),
+                          Not(HasSubstr("Strict-Transport-Security"))))
+            << item.path;
+        EXPECT_THAT(reply.body, AllOf(HasSubstr(item.home == "/" ? "<html lang=\"en\">" : "<html lang=\"ru\">"),
+                                      HasSubstr("<a class=\"button primary\" href=\"" + item.home + "\">")))
+            << item.path;
+    }
+    EXPECT_THAT(Browser(url).post("/doc/info.html", {}).headers, HasSubstr("Allow: GET, HEAD"));
 }
 
 TEST_F(Process, RefusesToStartOnWhatItCannotUse) {

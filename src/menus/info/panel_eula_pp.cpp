@@ -1,6 +1,8 @@
 #include "menus/info/panel_eula_pp.h"
 
 #include "base/environment.h"
+#include "base/installation.h"
+#include "base/legal_text.h"
 #include "base/rich_text.h"
 #include "base/unicode.h"
 #include "engine/controls/scroll_view.h"
@@ -37,8 +39,9 @@ std::string displayLanguageFirst(const std::string& text, const std::string& hea
 
 void PanelEULA_PP::awake() {
     MonoPanel::awake();
-    mytxtEULA = readAsset("EULA_PP/EULA.txt");
-    mytxtPP = readAsset("EULA_PP/PP.txt");
+    const std::string contact = escapeRichText(installation().operator_contact);
+    mytxtEULA = withContact(readAsset("EULA_PP/EULA.txt"), contact);
+    mytxtPP = withContact(readAsset("EULA_PP/PP.txt"), contact);
 }
 
 void PanelEULA_PP::ShowEULA() {

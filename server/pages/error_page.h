@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/http/request.h"
+#include "server/http/response.h"
+
+namespace lt::server {
+
+/// A failure as a page of the site in the visitor's language, keeping its status and headers. A picture too large
+/// for the account page goes back there instead, to say so.
+Response errorPage(const Request& request, Response failed);
+
+} // namespace lt::server
