@@ -27,6 +27,28 @@ TEST(WholeGame, AgainstTheRobotFromTheFirstMoveToTheResult) {
                   standing(game, seat).score > standing(game, 1 - seat).score);
         EXPECT_EQ(game.players.playerslist[seat].playerStatistics.exp, standing(game, seat).score);
     }
+    // The toasts and the robot's remark leave in sight what tells of the result: the badges with the crown, the
+    // history, the timer and the turn.
+    driver.wait(0.5);
+    const Screen end = driver.screen();
+    const auto overlaps = [](const ScreenItem& a, const ScreenItem& b) {
+        return a.rect[0] < b.rect[0] + b.rect[2] && b.rect[0] < a.rect[0] + a.rect[2] &&
+               a.rect[1] < b.rect[1] + b.rect[3] && b.rect[1] < a.rect[1] + a.rect[3];
+    };
+    const auto tellsOfTheResult = [](const ScreenItem& item) {
+        return item.name == "button_tapicon" || item.name == "TimerText" || item.name == "info" ||
+               item.name == "Sign" || item.name == "Label";
+    };
+    int messages = 0;
+    for (const ScreenItem& message : end.items) {
+        if (message.name != "text")
+            continue;
+        ++messages;
+        for (const ScreenItem& shown : end.items)
+            EXPECT_FALSE(tellsOfTheResult(shown) && overlaps(message, shown)) << message.text << " over " << shown.text;
+    }
+    EXPECT_GT(messages, 0);
+
     driver.waitFor("Game score");
     EXPECT_TRUE(driver.sees(standing(game, 0).bestword));
 }
