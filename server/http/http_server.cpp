@@ -62,8 +62,7 @@ struct HttpServer::Exchange {
 
 HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorPage)
     : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _proxies(options.trustedProxies),
-      _certificate(readPem(options.tlsCertificate)),
-      _key(readPem(options.tlsKey)), _listener(options.listen),
+      _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)), _listener(options.listen),
       _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
       _daemon(startDaemon(), MHD_stop_daemon) {
     if (!_daemon)

@@ -55,7 +55,8 @@ private:
         };
         return static_cast<EchoServer*>(self)->answer(
             connection, path,
-            method + ("|" + header("Content-Type") + "|" + header("Cookie") + "|") + std::exchange(body, {}));
+            method + ("|" + header("Content-Type") + "|" + header("Cookie") + "|" + header("Accept-Language") + "|") +
+                std::exchange(body, {}));
     }
 
     MHD_Result answer(MHD_Connection* connection, std::string_view path, std::string echo) {
@@ -91,17 +92,18 @@ struct CurlHttpTest : testing::Test {
 
 TEST_F(CurlHttpTest, PostsFormsInOrderKeepsCookiesAndWakesTheLoop) {
     EXPECT_EQ(fetch({server.url("/login"), FormFields{{"z", "я &=+"}, {"a", ""}}}).body,
-              "POST|application/x-www-form-urlencoded||z=%D1%8F%20%26%3D%2B&a=");
+              "POST|application/x-www-form-urlencoded|||z=%D1%8F%20%26%3D%2B&a=");
     const HttpReply reply = fetch({server.url("/avatar")});
     EXPECT_TRUE(reply.ok());
-    EXPECT_EQ(reply.body, "GET||session=42|");
-    EXPECT_EQ(wakes, 2);
+    EXPECT_EQ(reply.body, "GET||session=42||");
+    EXPECT_EQ(fetch({.url = server.url("/avatar"), .language = "ru"}).body, "GET||session=42|ru|");
+    EXPECT_EQ(wakes, 3);
 }
 
 TEST_F(CurlHttpTest, EveryFailureHasAnError) {
     const HttpReply missing = fetch({server.url("/missing")});
     EXPECT_THAT(missing.error, HasSubstr("404"));
-    EXPECT_EQ(missing.body, "GET|||");
+    EXPECT_EQ(missing.body, "GET||||");
     EXPECT_THAT(fetch({.url = server.url("/silent"), .timeoutSeconds = 0.05}).error, HasSubstr("Timeout"));
     for (const std::string& url : {EchoServer().url("/closed"), std::string("file:///etc/passwd"), std::string()})
         EXPECT_FALSE(fetch({url}).ok()) << url;
