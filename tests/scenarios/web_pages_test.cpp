@@ -33,7 +33,7 @@ TEST(WebPages, WithoutABrowserTheAddressIsShownToBeCopied) {
     driver.tap("Button_agreement");
     driver.tap("Да");
     EXPECT_TRUE(driver.screen().find("Button_online")) << "the main menu";
-    EXPECT_TRUE(driver.sees("https://service.example/doc/info.html"));
+    EXPECT_TRUE(driver.sees("https://service.example/doc/ru/info.html")) << "in the game's language";
     driver.tap("ОК");
     EXPECT_FALSE(driver.sees("Браузер не найден"));
 }
