@@ -156,9 +156,8 @@ void AskItems::layOut() {
     }
     SubPanel->setHeight(buttons + text);
     const bool atFoot = std::ranges::find(tagsAtFoot, mytag) != tagsAtFoot.end();
-    SubPanel->setAnchors(atFoot ? anchor::bottom : anchor::center, atFoot ? anchor::bottom : anchor::center)
-        .setPivot(atFoot ? anchor::bottom : anchor::center)
-        .setAnchoredPosition({});
+    const Vec2 place = atFoot ? anchor::bottom : anchor::center;
+    SubPanel->setAnchors(place, place).setPivot(place);
     resize(*ScrollLabel, text);
     resize(*ScrollButton, buttons);
 }
