@@ -56,9 +56,9 @@ size_t bodyLimit(MHD_Connection* connection) {
     return isUpload(connection) ? uploadLimit : formLimit;
 }
 
-bool announcesTooMuch(MHD_Connection* connection) {
+uint64_t announcedLength(MHD_Connection* connection) {
     const std::string length(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
-    return std::strtoull(length.c_str(), nullptr, 10) > bodyLimit(connection);
+    return std::strtoull(length.c_str(), nullptr, 10);
 }
 
 Request readHead(MHD_Connection* connection, const char* method, const char* path, const TrustedProxies& proxies) {

@@ -11,8 +11,8 @@ namespace lt::server {
 
 /// The most bytes that this request's body may have: more for a file upload than for a plain form.
 size_t bodyLimit(MHD_Connection* connection);
-/// Whether the request announces a body beyond its limit.
-bool announcesTooMuch(MHD_Connection* connection);
+/// The body's length that the request announces; 0 when it announces none.
+uint64_t announcedLength(MHD_Connection* connection);
 
 /// All but the form, which needs the whole body.
 Request readHead(MHD_Connection* connection, const char* method, const char* path, const TrustedProxies& proxies);

@@ -17,6 +17,9 @@ namespace {
 /// Holds a request's headers. Every player keeps a connection, so this decides most of the server's memory.
 constexpr size_t bytesPerConnection = 12 << 10;
 constexpr size_t allBodiesLimit = 64 << 20;
+/// A browser takes an answer that comes while it is still sending for a broken connection, so a body too large but
+/// of a size that a browser might send, such as a photo, is read to its end and dropped before the answer.
+constexpr uint64_t drainLimit = 64 << 20;
 constexpr unsigned idleSeconds = 30;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
@@ -77,8 +80,12 @@ MHD_Daemon* HttpServer::startDaemon() {
         if (!*exchange) {
             auto* started = new Exchange{connection, readHead(connection, method, path, self->_proxies)};
             *exchange = started;
-            return announcesTooMuch(connection) ? sendResponse(connection, self->completed(*started, tooLarge()))
-                                                : MHD_YES;
+            const uint64_t length = announcedLength(connection);
+            if (length > drainLimit)
+                return sendResponse(connection, self->completed(*started, tooLarge()));
+            if (length > bodyLimit(connection))
+                started->response = tooLarge();
+            return MHD_YES;
         }
         return self->receive(*static_cast<Exchange*>(*exchange), {bytes, std::exchange(*size, 0)});
     };

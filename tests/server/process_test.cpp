@@ -147,6 +147,20 @@ TEST_F(Process, AnswersBrowsersWithPagesOfTheSiteInTheirLanguage) {
     EXPECT_THAT(Browser(url).post("/doc/info.html", {}).headers, HasSubstr("Allow: GET, HEAD"));
 }
 
+TEST_F(Process, APhotoTooLargeIsReadToItsEndAndAnsweredWithTheAccountPage) {
+    start();
+    // As a browser does it: the whole body first, and only then the answer.
+    Socket browser;
+    browser.connectTo(server->port());
+    const std::string body(12 << 20, 'x');
+    browser.send(fmt::format("POST /multiv5/login/cabinet.php?lang=0 HTTP/1.1\r\nHost: x\r\n"
+                             "Content-Type: multipart/form-data; boundary=edge\r\nContent-Length: {}\r\n\r\n",
+                             body.size()) +
+                 body);
+    EXPECT_THAT(browser.receive(), AllOf(StartsWith("HTTP/1.1 303"),
+                                         HasSubstr("Location: /multiv5/login/cabinet.php?lang=0&notice=toolarge")));
+}
+
 TEST_F(Process, RefusesToStartOnWhatItCannotUse) {
     start();
     const TempFolder other;
