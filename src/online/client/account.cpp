@@ -28,10 +28,8 @@ std::string opened(const std::string& stored) {
     return stored.empty() || inTheClear(stored) ? stored : devices().keyStore.decrypt(stored).value_or("");
 }
 
-/// `page` is the English page's path below "/doc/"; the Russian one lies in "/doc/ru/".
-void openPageInLanguage(const std::string& site, const std::string& page) {
-    const bool russian = CoreConfigController::SystemLanguageForTypeGame() == 0;
-    openWebPage(site + (russian ? "/doc/ru/" : "/doc/") + page);
+void openPageInLanguage(const std::string& site, const std::string& english, const std::string& russian) {
+    openWebPage(site + (CoreConfigController::SystemLanguageForTypeGame() == 0 ? russian : english));
 }
 
 } // namespace
@@ -137,11 +135,11 @@ std::string NetController::GetCabinetURL() const {
 }
 
 void NetController::ButtonStandartEULA() {
-    openPageInLanguage(installation().developer_site, "eula.html");
+    openPageInLanguage(installation().developer_site, "/doc/eula.html", "/doc/ru/eula.html");
 }
 
 void NetController::ButtonPrivacyPolice() {
-    openPageInLanguage(installation().developer_site, "privacypolicy.html");
+    openPageInLanguage(installation().developer_site, "/doc/privacypolicy.html", "/doc/ru/privacypolicy.html");
 }
 
 void NetController::ButtonSite() {
@@ -149,7 +147,7 @@ void NetController::ButtonSite() {
 }
 
 void NetController::ButtonDetail() {
-    openPageInLanguage(installation().service_site, "info.html");
+    openPageInLanguage(installation().service_site, "/doc/info.html", "/doc/ru/info.html");
 }
 
 } // namespace lt
