@@ -148,7 +148,9 @@ TEST_F(Menus, ALegalTextHoldsBothLanguagesUnderATitleThatItDoesNotRepeat) {
     back();
     tap("button_PP");
     EXPECT_EQ(textOf("title"), "Privacy policy");
-    EXPECT_THAT(textOf("Text"), AllOf(StartsWith("On your device"), HasSubstr("Политика"), Not(HasSubstr("<"))));
+    EXPECT_THAT(textOf("Text"), AllOf(StartsWith("On your device"), HasSubstr("Политика"), Not(HasSubstr("<")),
+                                      Not(HasSubstr("{contact}"))))
+        << "without an operator's contact, its block is left out";
 }
 
 } // namespace
