@@ -1,3 +1,5 @@
+#include "base/unicode.h"
+#include "ui/dialogs/ask_panel.h"
 #include "ui/messages/popup_message.h"
 #include "ui/messages/popup_message_cloud.h"
 #include "ui/ui_fixture.h"
@@ -69,6 +71,28 @@ TEST_F(Toasts, TheSeparateOneReplacesItselfAndLeavesTheStackAlone) {
     EXPECT_TRUE(sees("new"));
     wait(1);
     EXPECT_FALSE(toasts.Once);
+}
+
+TEST_F(Toasts, StandClearOfTheQuestionOnScreenAndElseInTheirUsualPlace) {
+    const auto topOfOne = [this](const std::string& text) {
+        const auto toast = show(text);
+        wait(0.5);
+        const float top = toast->node().worldRect().max.y;
+        wait(1.5);
+        return top;
+    };
+    const float usualTop = topOfOne("alone");
+    for (const int lines : {1, 12}) {
+        AskPanel::Build()->MakeAskPanel(
+            Question{.title = join(std::vector<std::string>(lines, "A line"), "\n"), .cancelCaption = "OK"});
+        const auto toast = show("over a question?");
+        wait(0.5);
+        const Rect box = AskPanel::Build()->askItemslist.back()->SubPanel->worldRect();
+        EXPECT_TRUE(toast->node().worldRect().intersection(box).empty()) << lines << " lines";
+        AskPanel::Build()->DestroyAllAsk();
+        wait(2);
+    }
+    EXPECT_FLOAT_EQ(topOfOne("alone again"), usualTop);
 }
 
 class Bubbles : public UiTest {

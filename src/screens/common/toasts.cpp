@@ -3,6 +3,7 @@
 #include "screens/game/game_screen.h"
 #include "screens/style.h"
 #include "ui/messages/popup_message.h"
+#include "ui/messages/toast_place.h"
 
 namespace lt {
 
@@ -31,10 +32,15 @@ PopupMessage& buildToasts(Node& parent) {
     Node& holder = parent.addChild("toasts").stretch();
     auto& toasts = holder.add<PopupMessage>();
     toasts.Panel = holder.addChild("Panel").stretch();
-    toasts.content = safeColumn(*toasts.Panel);
+    Node& column = safeColumn(*toasts.Panel);
+    toasts.content = column.addChild("content").stretch();
     toasts.prefTextPopup = toast();
+    toasts.offsetup = gap;
+    auto& place = column.add<ToastPlace>();
+    place.toasts = toasts;
     // Below the game's badges, history and timer, and below the title of every other screen.
-    toasts.offsetup = topBarDepth + gap;
+    place.usualTop = topBarDepth;
+    place.margin = gap;
     return toasts;
 }
 

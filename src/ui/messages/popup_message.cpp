@@ -52,6 +52,10 @@ void PopupMessage::FastClear() {
     }
 }
 
+float PopupMessage::stackHeight() const {
+    return -slot(messagelist.size() + (Once ? 1 : 0)).y;
+}
+
 Vec2 PopupMessage::slot(size_t index) const {
     return {0, -offsetup - (tsize.y + gap) * static_cast<float>(index)};
 }
