@@ -170,23 +170,25 @@ Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& reque
     const auto ticket = _services.tickets.find(procedure.purpose, token);
     if (!ticket)
         return spentLink(request);
-    const std::string page = scriptPath(procedure.page);
     const std::string lang = "lang=" + number(pageLanguage(request));
-    const std::string again = fmt::format("{}?token={}&{}&notice=", page, token, lang);
+    const std::string link = fmt::format("{}?token={}&{}", scriptPath(procedure.page), token, lang);
     if (!_guessesByOrigin.take(request.origin))
-        return redirect(again + "often");
+        return redirect(link + "&notice=often");
     return defer(
         _services.computing,
         [hash = ticket->passwordHash, password = request.form.text("password")] {
             return verifyPassword(hash, password);
         },
-        [this, procedure, token, again, done = fmt::format("{}?{}&done=1", page, lang)](bool right) -> Outcome {
-            const auto ticket = _services.tickets.find(procedure.purpose, token);
-            if (!right && ticket)
-                return redirect(again + "wrong");
-            if (!ticket || !carryOut(procedure, *ticket))
-                return redirect(again.substr(0, again.find("&notice=")));
-            return redirect(done);
+        [this, procedure, token, link, lang](bool right) -> Outcome {
+            // Another request may have used the link meanwhile; the link then shows that it is spent.
+            const auto current = _services.tickets.find(procedure.purpose, token);
+            if (current && !right)
+                return redirect(link + "&notice=wrong");
+            if (!current || !carryOut(procedure, *current)) {
+                _services.tickets.revoke(token);
+                return redirect(link);
+            }
+            return redirect(fmt::format("{}?{}&done=1", scriptPath(procedure.page), lang));
         });
 }
 

@@ -23,7 +23,7 @@ private:
     Outcome mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
     Response showPage(const Procedure& procedure, const Request& request) const;
     Outcome confirm(const Procedure& procedure, const Request& request);
-    /// Whether the ticket was still there to carry out.
+    /// False when the account no longer fits: one already made for a registration, none left for a reset.
     bool carryOut(const Procedure& procedure, const Ticket& ticket);
 
     static const Procedure registration;

@@ -61,6 +61,17 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
     EXPECT_EQ(owner.logIn(ann, "new"), "100");
 }
 
+TEST_F(Mail, ALinksPageTakesOnlySoManyGuesses) {
+    Device device = guest();
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+    const std::string link = linkIn(takeMail());
+    for (int guess = 0; guess < 30; ++guess)
+        ASSERT_THAT(confirm(link, std::to_string(guess)), HasSubstr("notice=wrong"));
+    EXPECT_THAT(confirm(link, "secret"), HasSubstr("notice=often"));
+    pass(1h);
+    EXPECT_THAT(confirm(link, "secret"), HasSubstr("done=1"));
+}
+
 TEST_F(Mail, SpeaksTheLanguageOfTheGameThatAsked) {
     Device device = guest();
     device.languages = "ru";
