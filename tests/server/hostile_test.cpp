@@ -81,6 +81,10 @@ protected:
         if (ann.close() == "1001") {
             ASSERT_EQ(ann.logIn("ann@example.org", samplePassword), "100");
         }
+        if (annsRecord.exp == 0) {
+            finishGame(bob, ann);
+            annsRecord = ann.scores(ann.me.netindex, {smallBoard}).at(0);
+        }
         startGame(SampleGame(), {&ann, &bob});
         cat.close();
         cat.make(SampleGame(sampleSettings(10)));
@@ -90,7 +94,7 @@ protected:
     std::vector<std::pair<std::string, Form>> validRequests() const {
         const Form::value_type me{"netindex", ann.me.netindex}, to{"tonetindex", bob.me.netindex},
             id{"game_id", ann.table.game_id}, token{"gametoken", ann.table.gametoken}, name{"playername", "Ann"},
-            score{"scorename", "lettertrail_55_1_0"}, game{"gamename", "lettertrail"}, password{"password", "new"};
+            score{"scorename", smallBoard}, game{"gamename", "lettertrail"}, password{"password", "new"};
         const SampleGame fresh(sampleSettings(4));
         return {{"login/login", {{"login", "cat@example.org"}, password, name, {"netversion", "1.0.0"}, game}},
                 {"login/loginclose", {me}},
@@ -110,12 +114,14 @@ protected:
                 {"action/sendfeedback", {me, {"word", "WORD"}, {"anotation", "A word"}, {"lang", "1"}}},
                 {"score/getplayerscore", {{"scorenames", R"(["lettertrail_55_1_0"])"}, me}},
                 {"score/gettopscores", {score, me}},
-                {"score/sendplayerscore", {score, me, {"data", toJson(PlayerStatistics{.exp = 12})}}}};
+                {"score/sendplayerscore", {score, me, {"data", toJson(annsRecord)}}}};
     }
 
     Device ann = member("ann");
     Device bob = member("bob");
     Device cat = guest();
+    /// As the server has settled it.
+    PlayerStatistics annsRecord{.exp = 0};
 };
 
 bool isRefusal(const Reply& reply) {
