@@ -6,7 +6,9 @@
 #include "ui/themes/theme_followers.h"
 #include "ui/ui_fixture.h"
 #include "ui/widgets/aligned_grid_layout.h"
+#include "ui/widgets/long_name.h"
 #include "ui/widgets/rating_star_controller.h"
+#include "ui/widgets/shadow_bg.h"
 
 namespace lt {
 
@@ -110,6 +112,43 @@ TEST_F(Widgets, ARatingIsClampedAndNeverLeftHalfWay) {
     EXPECT_EQ(stars.fill->size().x, 200);
     stars.FillRating(-1);
     EXPECT_EQ(stars.fill->size().x, 0);
+}
+
+TEST_F(Widgets, AShadowLiesJustBehindItsOwnerWhileThatIsShown) {
+    addBox();
+    Node& owner = addBox();
+    buildTogether([&] { addShadow(owner); });
+    frame();
+    const Ref<Node> shadow = owner.get<ShadowBG>()->pl;
+    EXPECT_EQ(shadow->siblingIndex() + 1, owner.siblingIndex());
+    EXPECT_EQ(shadow->worldRect(), (Rect{owner.worldRect().min - Vec2{20, 20}, owner.worldRect().max + Vec2{20, 5}}));
+    owner.destroy();
+    frame();
+    EXPECT_FALSE(shadow);
+}
+
+TEST_F(Widgets, OneLongNameIsWideAtATimeAndStaysOnScreen) {
+    const auto addName = [this](Vec2 position) -> LongName& {
+        auto& name = addBox().setWorldPosition(position).add<LongName>();
+        name.framelong = name.node().addChild("frame");
+        name.LabelBG = name.framelong->add<Image>();
+        name.label = style::label(*name.framelong, "name", {"Константин Константинович", ""});
+        return name;
+    };
+    LongName& atTheEdge = addName({60, 900});
+    LongName& other = addName({360, 300});
+    frame();
+
+    tap(atTheEdge);
+    EXPECT_GT(atTheEdge.framelong->size().x, 300);
+    EXPECT_NEAR(atTheEdge.framelong->worldRect().min.x, 0, 0.1);
+    EXPECT_TRUE(sleeps());
+    tap(other);
+    EXPECT_EQ(atTheEdge.framelong->worldRect(), atTheEdge.node().worldRect());
+    ASSERT_TRUE(other.islong);
+    other.node().setWorldPosition({360, -10});
+    frame();
+    EXPECT_FALSE(other.islong);
 }
 
 TEST_F(Widgets, AGridCentresItsLastRowFromEitherCorner) {

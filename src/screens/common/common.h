@@ -34,6 +34,8 @@ PanelWaiter& waiterInPlace(Node& parent, const std::string& name);
 
 AnimationCurves& addCurves(Node& node);
 PopupMessageCloud& addBubbles(Node& node);
+/// A soft shadow behind the node, whose parent has no layout.
+void addShadow(Node& node);
 /// Its height includes the gap to the next one.
 Template<prefButton_Ask> answerButtonTemplate();
 /// Five empty stars of that size, centred in their node.

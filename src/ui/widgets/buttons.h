@@ -29,4 +29,13 @@ protected:
     void awake() override;
 };
 
+/// Whenever it is shown, its node's image takes a pastel colour unlike the one last given out.
+class ButtonRandColor : public Component {
+public:
+    static inline Color prevcolor = colors::clear;
+
+protected:
+    void onEnable() override;
+};
+
 } // namespace lt
