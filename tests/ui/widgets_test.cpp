@@ -1,3 +1,4 @@
+#include "base/unicode.h"
 #include "model/config/core_config_controller.h"
 #include "screens/style.h"
 #include "ui/effects/auto_tiled.h"
@@ -6,6 +7,7 @@
 #include "ui/themes/theme_followers.h"
 #include "ui/ui_fixture.h"
 #include "ui/widgets/aligned_grid_layout.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/long_name.h"
 #include "ui/widgets/rating_star_controller.h"
 #include "ui/widgets/shadow_bg.h"
@@ -127,13 +129,20 @@ TEST_F(Widgets, AShadowLiesJustBehindItsOwnerWhileThatIsShown) {
     EXPECT_FALSE(shadow);
 }
 
+/// A name on a button of that size, in the style of the lobby's rows.
+LongName& addLongName(Node& parent, Vec2 size, const std::string& text) {
+    auto& name = parent.addChild("name").setSizeDelta(size).add<LongName>();
+    name.isShowShortLabelBG = false;
+    name.framelong = name.node().addChild("frame");
+    name.LabelBG = name.framelong->addChild("LabelBG").stretch().add<Image>();
+    name.label = style::label(*name.framelong, "name", {text, ""});
+    name.label->node().stretch();
+    return name;
+}
+
 TEST_F(Widgets, OneLongNameIsWideAtATimeAndStaysOnScreen) {
     const auto addName = [this](Vec2 position) -> LongName& {
-        auto& name = addBox().setWorldPosition(position).add<LongName>();
-        name.framelong = name.node().addChild("frame");
-        name.LabelBG = name.framelong->add<Image>();
-        name.label = style::label(*name.framelong, "name", {"Константин Константинович", ""});
-        return name;
+        return addLongName(addBox().setWorldPosition(position), {100, 100}, "Константин Константинович");
     };
     LongName& atTheEdge = addName({60, 900});
     LongName& other = addName({360, 300});
@@ -142,13 +151,51 @@ TEST_F(Widgets, OneLongNameIsWideAtATimeAndStaysOnScreen) {
     tap(atTheEdge);
     EXPECT_GT(atTheEdge.framelong->size().x, 300);
     EXPECT_NEAR(atTheEdge.framelong->worldRect().min.x, 0, 0.1);
+    EXPECT_TRUE(atTheEdge.LabelBG->node().activeInHierarchy());
     EXPECT_TRUE(sleeps());
     tap(other);
     EXPECT_EQ(atTheEdge.framelong->worldRect(), atTheEdge.node().worldRect());
+    EXPECT_FALSE(atTheEdge.LabelBG->node().activeInHierarchy());
     ASSERT_TRUE(other.islong);
     other.node().setWorldPosition({360, -10});
     frame();
     EXPECT_FALSE(other.islong);
+}
+
+TEST_F(Widgets, ALongNameStaysInsideWhatClipsItAndOneThatFitsLeavesThePressToItsButton) {
+    Node& view = addBox({640, 1000}).setClipsChildren(true);
+    int clicks = 0;
+    const auto addRow = [&](const std::string& text, float y) -> LongName& {
+        Node& row = view.addChild("row").setSizeDelta({560, 100}).setAnchoredPosition({40, y});
+        style::pressable(row).onClick.set([&] { ++clicks; });
+        return addLongName(row, {560, 100}, text);
+    };
+    LongName& crowd = addRow(join(std::vector<std::string>(6, "Константин Константинович"), ", "), 300);
+    LongName& few = addRow("Ann, Bob", -300);
+    frame();
+
+    tap(crowd);
+    EXPECT_EQ(crowd.framelong->worldRect(), (Rect{{view.worldRect().min.x, crowd.node().worldRect().min.y},
+                                                  {view.worldRect().max.x, crowd.node().worldRect().max.y}}));
+    EXPECT_EQ(clicks, 0);
+    tap(few);
+    EXPECT_FALSE(crowd.islong || few.islong);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, EachTimeItIsShownARandomColourIsAPastelOfAnotherHueThanTheLastGivenOut) {
+    ButtonRandColor::prevcolor = colors::clear;
+    Node& disc = addBox();
+    auto& image = disc.add<Image>();
+    disc.add<ButtonRandColor>();
+    for (int shown = 0; shown < 20; ++shown) {
+        const float lastHue = ButtonRandColor::prevcolor.toHsv().hue;
+        disc.setActive(false).setActive(true);
+        const Hsv colour = image.color().toHsv();
+        EXPECT_GT(std::abs(colour.hue - lastHue), 0.2f);
+        EXPECT_NEAR(colour.saturation, 0.35f, 0.01f);
+        EXPECT_EQ(ButtonRandColor::prevcolor, image.color());
+    }
 }
 
 TEST_F(Widgets, AGridCentresItsLastRowFromEitherCorner) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/long_name.h"
 
+#include "engine/input/raycast.h"
 #include "engine/scene/scene.h"
 #include "ui/tweens/animation_curves.h"
 #include "ui/tweens/shape_tweens.h"
@@ -17,12 +18,12 @@ void LongName::ToLongName() {
         return;
     }
     ToShortNameAnyBody();
-    const float width = label->preferredWidth() + padding;
+    const float width = std::min(label->preferredWidth() + padding, widest());
     if (framelong->size().x >= width)
         return;
 
     islong = true;
-    LabelBG->setEnabled(true);
+    showLabelBG(true);
     auto& pop = framelong->setWidth(width).getOrAdd<AnimateBaseScaleGUI>();
     pop.From = AnimateBase::Single2Vector(0.9f);
     pop.animationCurve = AnimationCurves::Instance->MiniSpring;
@@ -31,7 +32,7 @@ void LongName::ToLongName() {
 
 void LongName::ToShortName() {
     islong = false;
-    LabelBG->setEnabled(isShowShortLabelBG);
+    showLabelBG(isShowShortLabelBG);
     framelong->setSize(node().size()).setAnchoredPosition({});
 }
 
@@ -41,6 +42,20 @@ void LongName::ToShortNameAnyBody() {
             name->ToShortName();
 }
 
+void LongName::onPointerDown(Vec2 position) {
+    const bool wasLong = islong;
+    ToLongName();
+    Node* outer = node().parent() ? listeningNode(*node().parent()) : nullptr;
+    _passedTo = !wasLong && !islong ? outer : nullptr;
+    passOn(&PointerListener::onPointerDown, position);
+}
+
+void LongName::passOn(void (PointerListener::*event)(Vec2), Vec2 position) {
+    if (_passedTo && !_passedTo->dying())
+        for (PointerListener* listener : pointerListeners(*_passedTo))
+            (listener->*event)(position);
+}
+
 void LongName::update(float) {
     if (islong)
         keepOnScreen();
@@ -48,15 +63,27 @@ void LongName::update(float) {
         framelong->setSize(node().size());
 }
 
+Rect LongName::room() const {
+    Rect room{{}, scene().screenSize()};
+    for (const Node* outer = node().parent(); outer; outer = outer->parent())
+        if (outer->clipsChildren())
+            room = room.intersection(outer->worldRect());
+    return room;
+}
+
+float LongName::widest() const {
+    return room().width() / node().worldScale().x;
+}
+
 void LongName::keepOnScreen() {
-    const Vec2 screen = scene().screenSize();
+    const Rect room = this->room();
     const Vec2 centre = node().worldRect().center();
-    if (!Rect{{}, screen}.contains(centre)) {
+    if (!room.contains(centre)) {
         ToShortName();
         return;
     }
     const float half = framelong->worldRect().width() / 2;
-    const float x = centre.x < half ? half : std::min(centre.x, std::abs(screen.x - half));
+    const float x = std::clamp(centre.x, room.min.x + half, std::max(room.min.x + half, room.max.x - half));
     framelong->setWorldPosition({x, centre.y});
 }
 

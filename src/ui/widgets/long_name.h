@@ -6,12 +6,14 @@
 
 namespace lt {
 
-/// A name that a press widens to its full length. One is wide at a time.
+/// A name that a press widens to its full length, at most as wide as the screen, or as what clips it there. One is wide
+/// at a time. A press on a name that has nothing more to show goes on to the control around it, as if the name were
+/// not there.
 class LongName : public Component, public PointerListener {
 public:
     Ref<Label> label;
     Ref<Node> framelong; ///< a centred child that holds the label and its background
-    Ref<Image> LabelBG;
+    Ref<Image> LabelBG;  ///< on a node of its own, which is shown and hidden with it
     Ref<Image> ImageBG;
     bool isShowShortLabelBG = true;
     bool islong = false;
@@ -26,7 +28,10 @@ public:
     void ToShortName();
     void ToShortNameAnyBody();
 
-    void onPointerDown(Vec2) override { ToLongName(); }
+    void onPointerDown(Vec2 position) override;
+    void onPointerMove(Vec2 position) override { passOn(&PointerListener::onPointerMove, position); }
+    void onPointerUp(Vec2 position) override { passOn(&PointerListener::onPointerUp, position); }
+    void onPointerClick(Vec2 position) override { passOn(&PointerListener::onPointerClick, position); }
 
 protected:
     void start() override;
@@ -34,7 +39,14 @@ protected:
     void update(float seconds) override;
 
 private:
+    void showLabelBG(bool shown) { LabelBG->node().setActive(shown); }
+    /// Where a wide name stays: the screen, or the part of it that the name's clipping ancestors show.
+    Rect room() const;
+    float widest() const;
     void keepOnScreen();
+    void passOn(void (PointerListener::*event)(Vec2), Vec2 position);
+
+    Ref<Node> _passedTo; ///< the control that takes the present press
 };
 
 } // namespace lt
