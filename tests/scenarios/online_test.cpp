@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "device/network/curl_http.h"
+#include "model/online/replies.h"
 #include "scenarios/local_server.h"
 #include "scenarios/loopback_server.h"
 #include "scenarios/steps.h"
@@ -230,6 +231,67 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
     steps::choose(bob, "SelectFieldSize", "3x3");
     bob.waitFor(fmt::format("Exp: {}\n", score));
     EXPECT_EQ(bob.screen().find("Likercount")->text, "1");
+}
+
+/// Seats three players with long names at each table of four seats that the lobby lists.
+std::optional<LoopbackServer::Reply> crowdTablesOfFour(const std::string& host,
+                                                       const LoopbackServer::Request& request) {
+    auto reply = LoopbackServer::forward(host, request);
+    auto lobby = reply && request.path.starts_with("/multiv5/lobby/list.php") ? fromJson<NetGamesListLobby>(reply->body)
+                                                                              : std::nullopt;
+    if (!lobby)
+        return reply;
+    for (NetTable::NetData& table : lobby->datalist)
+        if (table.config.playerscount == 4) {
+            const DataLogin maker = table.playerslist.at(0);
+            table.playerslist.clear();
+            for (const char* name : {"Александра Котовская", "Константин Михайлов", "Bartholomew Tertius"}) {
+                table.playerslist.push_back(maker);
+                table.playerslist.back().playername = name;
+            }
+        }
+    reply->body = toJson(*lobby);
+    return reply;
+}
+
+TEST_F(Online, APressShowsTheWholeNamesThatARowCutsShortAndJoinsWhereTheyFit) {
+    server.emplace();
+    const LoopbackServer crowding([&](const auto& request) { return crowdTablesOfFour(server->host, request); });
+    DriverProcess ann(device(1));
+    DriverProcess bob(device(2));
+    DriverProcess cy(deviceAt(crowding.host(), 3));
+    enterLobby({&ann, &bob, &cy});
+    for (const auto& [driver, seats] : {std::pair(&ann, "4"), std::pair(&bob, "2")}) {
+        driver->tap("MakeGame");
+        steps::choose(*driver, "SelectCounPlayers", seats);
+        driver->tap("ButtonStartGame");
+    }
+    cy.waitFor("5X5 3/4");
+    cy.waitFor("5X5 1/2");
+    const auto namesAt = [&cy](const std::string& shown) {
+        for (const ScreenItem& item : cy.screen().items)
+            if (item.name == "playersnames" && item.text.find(shown) != std::string::npos)
+                return item.rect;
+        throw std::runtime_error("no row shows " + shown + "\n" + cy.screen().describe());
+    };
+    const std::vector<int> cut = namesAt("Константин");
+
+    cy.tap("Константин");
+    cy.wait(2);
+    const std::vector<int> whole = namesAt("Константин");
+    EXPECT_GT(whole[2], cut[2]);
+    EXPECT_GE(whole[0], 0);
+    EXPECT_LE(whole[0] + whole[2], 720);
+    EXPECT_TRUE(cy.sees("Create a game")) << "the names were shown, and the table not joined";
+    cy.tap("Константин");
+    EXPECT_EQ(namesAt("Константин"), cut);
+
+    cy.tap("Константин");
+    const std::vector<int> fits = namesAt("TestDevice");
+    cy.command(fmt::format("press {} {}", fits[0] + fits[2] / 2, fits[1] + fits[3] / 2));
+    cy.command("release");
+    EXPECT_EQ(namesAt("Константин"), cut);
+    pollUntil({&bob, &cy}, [&] { return cy.screen().find("button_tips") != nullptr; });
 }
 
 TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {

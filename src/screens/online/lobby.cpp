@@ -9,6 +9,7 @@
 #include "screens/online/online_screens.h"
 #include "screens/style.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/long_name.h"
 #include "ui/widgets/toggle_menu.h"
 #include "ui/widgets/waiter.h"
 
@@ -17,17 +18,45 @@ namespace {
 
 using namespace style;
 
+constexpr float rowHeight = 144;
+constexpr float discSize = 64;
+/// Where the texts begin, after the disc.
+constexpr float textLeft = 104;
+
+/// A fresh pastel for each table that comes into the list tells the tables apart while the list changes around them.
+void tableDisc(Node& face) {
+    Node& disc = face.addChild("disc").pin(anchor::left, {24, 0}, {discSize, discSize});
+    plate(disc, paper, discSize / 2);
+    disc.add<ButtonRandColor>();
+    icon(disc, "groups", 40, ink);
+}
+
+/// The players' names, which a press shows whole, floating over the row, when the row cuts them short.
+Label& namesLine(Node& face) {
+    constexpr float inset = 16;
+    Node& line = face.addChild("names").stretch({textLeft - inset, 8, 8, 64});
+    auto& names = line.add<LongName>();
+    names.isShowShortLabelBG = false;
+    names.framelong = line.addChild("framelong");
+    Node& background = names.framelong->addChild("LabelBG").stretch().setActive(false);
+    names.LabelBG = card(background);
+    addShadow(background);
+    names.label = label(*names.framelong, "playersnames", {}, leftAligned(sized(valueText, 34)));
+    names.label->setWeight(FontWeight::medium);
+    names.label->setMargin({.left = inset, .right = inset});
+    names.label->node().stretch();
+    return *names.label;
+}
+
 Template<MenuOnlineItem> tableRow() {
-    return {"table", {0, 144}, [](Node& node) -> MenuOnlineItem& {
+    return {"table", {0, rowHeight}, [](Node& node) -> MenuOnlineItem& {
                 auto& item = node.add<MenuOnlineItem>();
                 Node& face = card(node.addChild("Button_tap").stretch({.bottom = gap})).node();
                 item.Button_tap = pressable(face);
-                icon(face, "groups", 56).node().pin(anchor::left, {24, 0}, {56, 56});
-                item.playersnames = label(face, "playersnames", {}, leftAligned(sized(valueText, 34)));
-                item.playersnames->setWeight(FontWeight::medium);
-                item.playersnames->node().stretch({104, 12, 24, 60});
+                tableDisc(face);
+                item.playersnames = namesLine(face);
                 item.gamesetting = label(face, "gamesetting", {}, leftAligned(sized(captionText, 28)));
-                item.gamesetting->node().stretch({104, 68, 24, 16});
+                item.gamesetting->node().stretch({textLeft, 68, 24, 16});
                 return item;
             }};
 }
