@@ -11,7 +11,9 @@ set(serverdoc ${CMAKE_INSTALL_DATADIR}/doc/lettertrail-server)
 # as a whole.
 install(TARGETS lettertrail DESTINATION games COMPONENT game)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/lettertrail COMPONENT game
-  PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE)
+  PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE
+  # The pages read the font from the system's font package, which the game depends on too.
+  PATTERN Fonts EXCLUDE)
 install(FILES assets/lettertrail.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES assets/Icons/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME lettertrail.svg COMPONENT game)
@@ -102,7 +104,7 @@ It keeps the accounts, open tables, games, chat and scores of Lettertrail's
 online play, and serves its web pages. The game starts it by itself for
 play on one computer; its systemd service, off until enabled, runs it for
 a network as a user of its own.")
-set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser")
+set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser, fonts-manrope")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA ${debian}/lettertrail-server/postinst ${debian}/lettertrail-server/postrm)
 
 include(CPack)

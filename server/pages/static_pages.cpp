@@ -9,6 +9,8 @@
 namespace lt::server {
 namespace {
 
+constexpr const char* systemFontFolder = "/usr/share/fonts/truetype/manrope";
+
 void addFixed(Router& router, const std::string& path, Response response) {
     router.get(path, [response = std::move(response)](const Request&) { return response; });
 }
@@ -34,9 +36,17 @@ std::function<std::string(Language)> legalPage(const std::string& text, const st
     return [text, contact](Language language) { return legalHtml(content("legal/" + text), language, contact); };
 }
 
+/// The font lies beside the programs in a build folder; an installation leaves it to the system's font package.
+std::optional<std::string> readFont(const std::filesystem::path& assets, const std::string& name) {
+    for (const std::filesystem::path& folder : {assets / "Fonts", std::filesystem::path(systemFontFolder)})
+        if (auto font = readFile(folder / name))
+            return font;
+    return std::nullopt;
+}
+
 void addFonts(Router& router, const std::filesystem::path& assets) {
     for (const char* name : {"Manrope-Medium.ttf", "Manrope-Bold.ttf", "Manrope-ExtraBold.ttf"}) {
-        if (auto font = readFile(assets / "Fonts" / name))
+        if (auto font = readFont(assets, name))
             addFile(router, std::string("/fonts/") + name, "font/ttf", std::move(*font));
         else
             logLine(std::string("the pages go without their font: there is no ") + name);
