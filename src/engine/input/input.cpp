@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/traversal.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace lt {
 namespace {
@@ -46,7 +46,8 @@ BackButton backButton() {
             return visit.takesPointer;
         },
         everywhere);
-    for (Node* button : std::views::reverse(buttons))
+    std::ranges::reverse(buttons);
+    for (Node* button : buttons)
         if (const auto point = reachablePointWithin(*button, everywhere))
             return {listeningNode(*button), *point};
     return {};
