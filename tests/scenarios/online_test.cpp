@@ -358,8 +358,9 @@ TEST_F(Online, AServerBackWithinSixSecondsCostsNoMoveAndEndsNoGame) {
     playToTheEnd(devices);
     EXPECT_EQ(outcome(ann), outcome(bob));
     EXPECT_EQ(toJson(ann.game().composedWordlist.at(played)), toJson(move));
+    // A status is a line of its own; a table's random id may hold the same digits.
     for (DriverProcess* driver : devices)
-        EXPECT_THAT(driver->log(), testing::Not(testing::HasSubstr("9001")));
+        EXPECT_THAT(split(driver->log(), "\n"), testing::Not(testing::Contains("9001")));
 }
 
 TEST_F(Online, ASignInPageOrAnEmptyReplyAtLoginEndsInAMessage) {
