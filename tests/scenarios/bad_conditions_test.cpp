@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/unicode.h"
 #include "support/child_process.h"
 
 #include <csignal>
@@ -108,8 +109,9 @@ TEST_F(BadConditions, TheTerminalShowsTheWarningsAndTheDataFolderKeepsTheWholeLo
         EXPECT_EQ(terminal.find("словарь загружен") != std::string::npos, verbose) << terminal;
     }
     EXPECT_EQ(dictionariesLoaded(), 2);
-    EXPECT_THAT(readFile(data / "lettertrail.log").value(),
-                testing::ContainsRegex("[0-9:] warning: [^\\n]*preferences.db is damaged"));
+    // Line by line: inside brackets a backslash is itself, so [^\n] refused any "n" of the random folder name.
+    EXPECT_THAT(split(readFile(data / "lettertrail.log").value(), "\n"),
+                testing::Contains(testing::ContainsRegex("[0-9:] warning: .*preferences.db is damaged")));
 }
 
 } // namespace
