@@ -28,15 +28,21 @@ Sprite sliced(float cornerRadius, const Insets& bleed, const std::string& shapes
     return sprite;
 }
 
+/// Three faint copies of the square, lowered by one, two and three steps: a soft drop below it.
+std::string softDrop(float cornerRadius, const Insets& bleed, int step, float opacity) {
+    std::string shapes;
+    for (const int drop : {3 * step, 2 * step, step})
+        shapes += square(cornerRadius, bleed, 0,
+                         fmt::format(R"svg(fill-opacity="{}" transform="translate(0 {})")svg", opacity, drop));
+    return shapes;
+}
+
 } // namespace
 
 Sprite cardSprite(float cornerRadius) {
     constexpr float outline = 3;
     constexpr Insets bleed{2, 2, 2, 8};
-    std::string shapes;
-    for (const int drop : {6, 4, 2})
-        shapes += square(cornerRadius, bleed, 0,
-                         fmt::format(R"svg(fill-opacity="0.07" transform="translate(0 {})")svg", drop));
+    std::string shapes = softDrop(cornerRadius, bleed, 2, 0.07f);
     shapes +=
         square(cornerRadius, bleed, 0, R"(fill="#323232")") + square(cornerRadius, bleed, outline, R"(fill="#fff")");
     return sliced(cornerRadius, bleed, shapes);
@@ -45,10 +51,7 @@ Sprite cardSprite(float cornerRadius) {
 Sprite slateSprite(float cornerRadius) {
     constexpr float rim = 3;
     constexpr Insets bleed{4, 4, 4, 14};
-    std::string shapes;
-    for (const int drop : {12, 8, 4})
-        shapes += square(cornerRadius, bleed, 0,
-                         fmt::format(R"svg(fill-opacity="0.1" transform="translate(0 {})")svg", drop));
+    std::string shapes = softDrop(cornerRadius, bleed, 4, 0.1f);
     // A tint shows fully on the white rim and only faintly on the dark body.
     shapes += square(cornerRadius, bleed, 0, R"(fill="#fff")") + square(cornerRadius, bleed, rim, R"(fill="#2b2f36")");
     return sliced(cornerRadius, bleed, shapes);
