@@ -3,6 +3,7 @@
 #include "model/game/game.h"
 #include "model/online/replies.h"
 #include "server/core/time.h"
+#include "server/tables/poll_reply.h"
 
 namespace lt::server {
 
@@ -52,6 +53,12 @@ struct Table {
     /// Of the move, or of the wait for players; in milliseconds since the epoch.
     std::int64_t beginning = 0;
     bool over = false;
+
+    // Not stored.
+    /// Bumped by every change that a poll reply shows, so that the replies of an older version are made anew.
+    /// `Tables` bumps it at each commit; whatever changes a table in place, and shows in a reply, must bump it too.
+    unsigned version = 0;
+    PollReplies replies;
 
     bool hasStarted() const { return std::ssize(seats) == settings.countplayers; }
     bool isDeserted() const;

@@ -163,26 +163,23 @@ Response TableScripts::poll(const Request& request) {
 
     // The game leaves its waiting room on a full list, and numbers the players by the list that comes with its first
     // state. So it hears of a departure only once that reply is known to have arrived.
-    const bool withDeparted = !inPlay || !table.seats[seat].hasBegun;
-    NetTable reply{.error = code::ok,
-                   .subdata = {.pointtime = table.secondsUsed(_now())},
-                   .netdata = seatView(table, seat, player, withDeparted)};
-    if (inPlay) {
-        reply.subdata.turntoken = table.turntoken();
-        if (known != reply.subdata.turntoken)
-            reply.subdata.data = table.data;
-        reply.netdata.messagelist = takeInbox(place);
-    }
-    return jsonReply(reply);
+    const PollView view{.seat = seat,
+                        .inPlay = inPlay,
+                        .withDeparted = !inPlay || !table.seats[seat].hasBegun,
+                        .withState = known != table.turntoken()};
+    Response reply = jsonText(table.replies.reply(table, view, player, table.secondsUsed(_now())));
+    if (inPlay)
+        takeInbox(place);
+    return reply;
 }
 
-std::vector<NetTable::TableMessage> TableScripts::takeInbox(const Place& place) {
+/// The reply has carried the seat's chat lines.
+void TableScripts::takeInbox(const Place& place) {
     if (place.table.seats[place.seat].inbox.empty())
-        return {};
+        return;
     Table table = place.table;
-    auto lines = std::exchange(table.seats[place.seat].inbox, {});
+    table.seats[place.seat].inbox.clear();
     _tables.commit(std::move(table));
-    return lines;
 }
 
 Response TableScripts::turn(const Request& request) {

@@ -32,7 +32,7 @@ private:
     Response sitDown(Table table, DataLogin player, const Request& request, const char* status);
     Place placeOf(const DataLogin& player, const Request& request) const;
     Place provenPlaceOf(const DataLogin& player, const Request& request) const;
-    std::vector<NetTable::TableMessage> takeInbox(const Place& place);
+    void takeInbox(const Place& place);
 
     struct WrittenList {
         NetGamesListLobby list;

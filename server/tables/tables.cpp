@@ -98,6 +98,7 @@ void Tables::unseatSilent() {
 void Tables::keep(Table table) {
     Table& kept = _byId[table.id];
     kept = std::move(table);
+    ++kept.version;
     for (const Seat& seat : kept.seats) {
         if (!seat.vacated)
             _byPlayer[seat.netindex] = &kept;
