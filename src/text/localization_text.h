@@ -96,6 +96,9 @@ struct LocalizationText {
     static std::vector<std::string> index301();  ///< levels from Very Low to Ultra
     static std::vector<std::string> index302();  ///< views of the word list
 
+    /// "2 players", in the form that the number takes
+    static std::string playersCount(int count);
+
     // New-game settings and save slots
     static std::string index35();       ///< A word or size from 2 to 9 letters
     static std::string index35_0();     ///< Word

@@ -172,6 +172,7 @@ TEST_F(Turns, TwoPlayersWithEqualScoresDraw) {
     play({.word = "IT", .composed = {1, 3}, .insertLetter = {"I", 0}});
     EXPECT_EQ(controller().typeOverCondition, GameController::TypeOverCondition::fullfield);
     EXPECT_EQ(timerText(), "Draw");
+    EXPECT_EQ(topBar().info->text(), "2 players");
     EXPECT_FALSE(strip().winnermark || sees("Ready"));
 }
 

@@ -31,6 +31,18 @@ TEST_F(Texts, PutTheirArgumentsInPlaceUntouched) {
     EXPECT_EQ(Text::index81_0("", "E"), "The letter <color=red><b>E</b></color> is inserted. Now form the word .");
 }
 
+TEST_F(Texts, ANumberOfPlayersTakesTheFormOfItsNumber) {
+    EXPECT_EQ(Text::playersCount(2), "2 игрока");
+    EXPECT_EQ(Text::playersCount(4), "4 игрока");
+    EXPECT_EQ(Text::playersCount(5), "5 игроков");
+    EXPECT_EQ(Text::playersCount(10), "10 игроков");
+    EXPECT_EQ(Text::playersCount(21), "21 игрок");
+    EXPECT_EQ(Text::playersCount(12), "12 игроков");
+    Language::selectlang = 1;
+    EXPECT_EQ(Text::playersCount(2), "2 players");
+    EXPECT_EQ(Text::playersCount(10), "10 players");
+}
+
 TEST_F(Texts, TheTutorialHasTwelvePagesWithTheDemonstrationFourth) {
     for (const int language : {0, 1}) {
         Language::selectlang = language;

@@ -7,8 +7,6 @@
 #include "ui/tweens/animation_curves.h"
 #include "ui/tweens/shape_tweens.h"
 
-#include <fmt/core.h>
-
 namespace lt {
 namespace {
 
@@ -49,7 +47,9 @@ void GUITopBarLayerController::AlertTimer() {
 void GUITopBarLayerController::YouTurn(int mode) {
     stopDots();
     switch (mode) {
-    case playerCount: info->setText(fmt::format("({})", coreController.game.players.playerslist.size())); break;
+    case playerCount:
+        info->setText(LocalizationText::playersCount(std::ssize(coreController.game.players.playerslist)));
+        break;
     case yourTurn:
         showTurnLine(LocalizationText::index3_8_0());
         pulse(info->node());

@@ -1,6 +1,8 @@
 #include "text/language.h"
 #include "text/localization_text.h"
 
+#include <fmt/core.h>
+
 namespace lt {
 
 std::string LocalizationText::index35() {
@@ -17,6 +19,13 @@ std::string LocalizationText::index35_1() {
 
 std::string LocalizationText::index35_1_0() {
     return Language::localization({"Игроки", "Players"});
+}
+
+std::string LocalizationText::playersCount(int count) {
+    const int ones = count % 10;
+    const bool teen = count % 100 >= 11 && count % 100 <= 14;
+    const char* russian = teen || ones == 0 || ones >= 5 ? "игроков" : ones == 1 ? "игрок" : "игрока";
+    return fmt::format("{} {}", count, Language::localization({russian, count == 1 ? "player" : "players"}));
 }
 
 std::string LocalizationText::index35_2() {
