@@ -21,6 +21,33 @@ CLI::Validator beginsWith(const std::string& plain, const std::string& secure) {
             ""};
 }
 
+/// A number of seconds on the command line, held as a duration.
+void addSeconds(CLI::App& app, const char* name, Duration& held, const char* help) {
+    app.add_option_function<int>(
+           name, [&held](int seconds) { held = std::chrono::seconds(seconds); }, help)
+        ->check(CLI::Range(1, 86'400))
+        ->default_str(std::to_string(held / 1s));
+}
+
+/// A number of megabytes on the command line, held as bytes.
+void addMegabytes(CLI::App& app, const char* name, size_t& held, const char* help) {
+    app.add_option_function<int>(
+           name, [&held](int megabytes) { held = size_t(megabytes) << 20; }, help)
+        ->check(CLI::Range(1, 65'536))
+        ->default_str(std::to_string(held >> 20));
+}
+
+void describeLimits(CLI::App& app, Options& options) {
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "Open connections from one network address")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    addMegabytes(app, "--bodies-budget", options.bodiesBudget, "Megabytes of request bodies received at once");
+    addMegabytes(app, "--bodies-per-address", options.bodiesPerAddress, "The share of that of one network address");
+    addSeconds(app, "--request-time", options.requestTime, "Seconds for a request's headers, and for its body");
+    addSeconds(app, "--upload-time", options.uploadTime, "Seconds for an upload's body");
+}
+
 void describeOptions(CLI::App& app, Options& options) {
     const CLI::Validator isAddress([](const std::string& text) { return mailAddress(text) ? "" : "is no address"; },
                                    "");
@@ -44,6 +71,7 @@ void describeOptions(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--trusted-proxy", options.trustedProxies, "A reverse proxy whose X-Forwarded-For to believe")
         ->check(isIpAddress);
+    describeLimits(app, options);
     auto* from = app.add_option("--mail-from", options.mailFrom, "The sender of mail")->check(isAddress);
     app.add_option("--smtp", options.smtpUrl, "The mail server; without one, mail goes into the outbox folder")
         ->check(beginsWith("smtp://", "smtps://"))

@@ -7,6 +7,7 @@
 #include "server/core/secrets.h"
 #include "server/http/http_server.h"
 #include "server/pages/account_page.h"
+#include "server/pages/account_view.h"
 #include "server/pages/error_page.h"
 #include "server/pages/static_pages.h"
 #include "server/scores/score_scripts.h"
@@ -71,7 +72,7 @@ private:
     TableScripts _tables{_services, _router};
     ScoreScripts _scores{_services, _router};
     AccountPage _accountPage{_services, _router};
-    HttpServer _http{_services.options, std::bind_front(&Assembly::handle, this), errorPage};
+    HttpServer _http{_services.options, std::bind_front(&Assembly::handle, this), errorPage, {accountPagePath}};
     Time _nextSeatCheck;
     Time _nextCleaning;
 };

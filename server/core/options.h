@@ -22,6 +22,18 @@ struct Options {
     int mostSessions = 100'000;
     /// Addresses of reverse proxies whose X-Forwarded-For names the client.
     std::vector<std::string> trustedProxies;
+
+    // What one client may take of the server, by network address (an IPv4 address, an IPv6 /64).
+    /// Open connections from one address. A trusted proxy has no such limit, since its clients share it.
+    int connectionsPerAddress = 256;
+    /// The request bodies that are being received at once, all together and from one address.
+    size_t bodiesBudget = 64 << 20;
+    size_t bodiesPerAddress = 16 << 20;
+    /// A request's headers must arrive within this of its connection's opening or of its previous answer, and its
+    /// body within this of its headers; also the silence after which a connection is closed.
+    Duration requestTime = 30s;
+    /// The same for the body of an upload, which may be a photo on a slow line.
+    Duration uploadTime = 300s;
     std::string smtpUrl;  ///< empty to write mail into the outbox
     std::string smtpUser; ///< empty for the sender's address
     std::string smtpPassword;

@@ -9,6 +9,8 @@
 // Between libmicrohttpd's connection and our requests and responses.
 namespace lt::server {
 
+/// Whether the body is a multipart form, which only an upload may send.
+bool isUpload(MHD_Connection* connection);
 /// The most bytes that this request's body may have: more for a file upload than for a plain form.
 size_t bodyLimit(MHD_Connection* connection);
 /// The body's length that the request announces; 0 when it announces none.

@@ -5,6 +5,7 @@
 #include "server/core/workers.h"
 #include "server/http/connection.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <optional>
 #include <poll.h>
@@ -16,11 +17,9 @@ namespace {
 
 /// Holds a request's headers. Every player keeps a connection, so this decides most of the server's memory.
 constexpr size_t bytesPerConnection = 12 << 10;
-constexpr size_t allBodiesLimit = 64 << 20;
 /// A browser takes an answer that comes while it is still sending for a broken connection, so a body too large but
 /// of a size that a browser might send, such as a photo, is read to its end and dropped before the answer.
 constexpr uint64_t drainLimit = 64 << 20;
-constexpr unsigned idleSeconds = 30;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
 
@@ -41,6 +40,14 @@ Response busy() {
     return failure(503, "the server is busy");
 }
 
+Response notHere() {
+    return failure(415, "only an upload sends a multipart form");
+}
+
+BusyLog::Cause causeOf(BodyBudget::Refusal refusal) {
+    return refusal == BodyBudget::Refusal::addressFull ? BusyLog::addressBodies : BusyLog::bodies;
+}
+
 Outcome guarded(const std::function<Outcome()>& step) {
     try {
         return step();
@@ -57,49 +64,60 @@ Outcome guarded(const std::function<Outcome()>& step) {
 /// One request, from its headers to its response. While a worker has it, its connection is suspended.
 struct HttpServer::Exchange {
     MHD_Connection* connection = nullptr;
+    Visits::Visit* visit = nullptr;
     Request head;
+    bool isUpload = false;
     std::string body;
     std::function<Outcome()> then;
     std::optional<Response> response;
 };
 
-HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorPage)
-    : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _proxies(options.trustedProxies),
-      _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)), _listener(options.listen),
+HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorPage,
+                       std::vector<std::string> uploadPaths)
+    : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _uploadPaths(std::move(uploadPaths)),
+      _proxies(options.trustedProxies), _uploadTime(options.uploadTime), _certificate(readPem(options.tlsCertificate)),
+      _key(readPem(options.tlsKey)), _listener(options.listen),
       _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
-      _daemon(startDaemon(), MHD_stop_daemon) {
+      _visits(_proxies, options.connectionsPerAddress, options.requestTime),
+      _bodies(options.bodiesBudget, options.bodiesPerAddress), _daemon(startDaemon(options), MHD_stop_daemon) {
     if (!_daemon)
         throw std::runtime_error(_key.empty() ? "cannot start serving" : "cannot use the TLS certificate and key");
 }
 
-MHD_Daemon* HttpServer::startDaemon() {
+MHD_Daemon* HttpServer::startDaemon(const Options& chosen) {
+    const MHD_AcceptPolicyCallback onConnect = [](void* server, const sockaddr* peer, socklen_t) {
+        return static_cast<HttpServer*>(server)->_visits.admits(*peer) ? MHD_YES : MHD_NO;
+    };
+    const MHD_NotifyConnectionCallback onConnection = [](void* server, MHD_Connection* connection, void** visit,
+                                                         MHD_ConnectionNotificationCode change) {
+        Visits& visits = static_cast<HttpServer*>(server)->_visits;
+        if (change == MHD_CONNECTION_NOTIFY_STARTED) {
+            *visit = &visits.open(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr,
+                                  MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        } else if (*visit) {
+            visits.close(*static_cast<Visits::Visit*>(std::exchange(*visit, nullptr)));
+        }
+    };
     const MHD_AccessHandlerCallback onRequest = [](void* server, MHD_Connection* connection, const char* path,
                                                    const char* method, const char*, const char* bytes, size_t* size,
                                                    void** exchange) {
         auto* self = static_cast<HttpServer*>(server);
-        if (!*exchange) {
-            auto* started = new Exchange{connection, readHead(connection, method, path, self->_proxies)};
-            *exchange = started;
-            const uint64_t length = announcedLength(connection);
-            if (length > drainLimit)
-                return sendResponse(connection, self->completed(*started, tooLarge()));
-            if (length > bodyLimit(connection))
-                started->response = tooLarge();
-            return MHD_YES;
-        }
+        if (!*exchange)
+            return self->begin(connection, method, path, exchange);
         return self->receive(*static_cast<Exchange*>(*exchange), {bytes, std::exchange(*size, 0)});
     };
     const MHD_RequestCompletedCallback onEnd = [](void* server, MHD_Connection*, void** ended,
                                                   MHD_RequestTerminationCode) {
-        if (const std::unique_ptr<Exchange> exchange{static_cast<Exchange*>(std::exchange(*ended, nullptr))})
-            static_cast<HttpServer*>(server)->_bufferedBytes -= exchange->body.size();
+        static_cast<HttpServer*>(server)->end(static_cast<Exchange*>(std::exchange(*ended, nullptr)));
     };
 
+    const auto seconds = static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(chosen.requestTime).count());
     std::vector<MHD_OptionItem> options{
         {MHD_OPTION_LISTEN_SOCKET, dup(_listener.socket())},
         {MHD_OPTION_CONNECTION_LIMIT, std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection},
-        {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds},
+        {MHD_OPTION_CONNECTION_TIMEOUT, seconds},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(onConnection), this},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(onEnd), this}};
     unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     if (!_key.empty()) {
@@ -108,8 +126,33 @@ MHD_Daemon* HttpServer::startDaemon() {
         options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(_key.c_str())});
     }
     options.push_back({MHD_OPTION_END});
-    return MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, this, MHD_OPTION_ARRAY, options.data(),
+    return MHD_start_daemon(flags, 0, onConnect, this, onRequest, this, MHD_OPTION_ARRAY, options.data(),
                             MHD_OPTION_END);
+}
+
+/// The headers have come.
+MHD_Result HttpServer::begin(MHD_Connection* connection, const char* method, const char* path, void** exchange) {
+    auto* visit = static_cast<Visits::Visit*>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    auto* started = new Exchange{connection, visit, readHead(connection, method, path, _proxies), isUpload(connection)};
+    *exchange = started;
+    _visits.expectBody(*visit, started->isUpload ? _uploadTime : _visits.requestTime());
+    const uint64_t length = announcedLength(connection);
+    if (length > drainLimit)
+        return sendResponse(connection, completed(*started, tooLarge()));
+    if (started->isUpload && std::ranges::count(_uploadPaths, started->head.path) == 0)
+        return sendResponse(connection, completed(*started, notHere()));
+    if (length > bodyLimit(connection))
+        started->response = tooLarge();
+    return MHD_YES;
+}
+
+void HttpServer::end(Exchange* ended) {
+    const std::unique_ptr<Exchange> exchange(ended);
+    if (!exchange)
+        return;
+    _bodies.giveBack(exchange->head.origin, exchange->body.size(), exchange->isUpload);
+    _visits.answered(*exchange->visit);
 }
 
 std::string HttpServer::url() const {
@@ -121,6 +164,7 @@ void HttpServer::run(const std::function<void()>& everySecond) {
         waitForEvents();
         resumeFinished();
         MHD_run(_daemon.get());
+        _visits.cutLate();
         everySecond();
     }
 }
@@ -146,6 +190,7 @@ MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
         collect(exchange, bytes);
         return MHD_YES;
     }
+    _visits.received(*exchange.visit);
     if (!exchange.response) {
         settle(exchange, [&] {
             Request request = exchange.head;
@@ -164,21 +209,24 @@ void HttpServer::collect(Exchange& exchange, std::string_view bytes) {
         return;
     if (exchange.body.size() + bytes.size() > bodyLimit(exchange.connection)) {
         exchange.response = tooLarge();
-    } else if (_bufferedBytes + bytes.size() > allBodiesLimit) {
+    } else if (const auto refusal = _bodies.take(exchange.head.origin, bytes.size(), exchange.isUpload);
+               refusal != BodyBudget::Refusal::none) {
+        _busyLog.note(causeOf(refusal));
         exchange.response = busy();
     } else {
         exchange.body += bytes;
-        _bufferedBytes += bytes.size();
     }
 }
 
 /// Leaves the exchange with a response, or with a worker.
 void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step) {
     Outcome outcome = guarded(step);
-    if (!outcome.workers)
+    if (!outcome.workers) {
         exchange.response = std::move(outcome.response);
-    else if (_stopping || !handOver(exchange, std::move(outcome)))
+    } else if (_stopping || !handOver(exchange, std::move(outcome))) {
+        _busyLog.note(_stopping ? BusyLog::stopping : BusyLog::workers);
         exchange.response = busy();
+    }
 }
 
 Response HttpServer::completed(const Exchange& exchange, Response response) const {

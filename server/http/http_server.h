@@ -1,10 +1,13 @@
 #pragma once
 
 #include "server/core/options.h"
+#include "server/http/body_budget.h"
+#include "server/http/busy_log.h"
 #include "server/http/listener.h"
 #include "server/http/origin.h"
 #include "server/http/request.h"
 #include "server/http/response.h"
+#include "server/http/visits.h"
 
 #include <atomic>
 #include <microhttpd.h>
@@ -19,8 +22,9 @@ using ErrorPage = std::function<Response(const Request&, Response)>;
 /// Serves HTTP or HTTPS. Every handler runs on the thread that calls `run`, so what they share needs no locks.
 class HttpServer {
 public:
-    /// Listens at once, and answers inside `run`. Throws, naming the cause.
-    HttpServer(const Options& options, Handler handler, ErrorPage errorPage);
+    /// Listens at once, and answers inside `run`. Throws, naming the cause. Multipart bodies are taken only at the
+    /// `uploadPaths`.
+    HttpServer(const Options& options, Handler handler, ErrorPage errorPage, std::vector<std::string> uploadPaths);
 
     /// "http://HOST:PORT"
     std::string url() const;
@@ -32,7 +36,9 @@ public:
 private:
     struct Exchange;
 
-    MHD_Daemon* startDaemon();
+    MHD_Daemon* startDaemon(const Options& options);
+    MHD_Result begin(MHD_Connection* connection, const char* method, const char* path, void** exchange);
+    void end(Exchange* exchange);
     MHD_Result receive(Exchange& exchange, std::string_view bytes);
     void collect(Exchange& exchange, std::string_view bytes);
     void settle(Exchange& exchange, const std::function<Outcome()>& step);
@@ -43,13 +49,17 @@ private:
 
     const Handler _handler;
     const ErrorPage _errorPage;
+    const std::vector<std::string> _uploadPaths;
     const TrustedProxies _proxies;
+    const Duration _uploadTime;
     const std::string _certificate;
     const std::string _key;
     const Listener _listener;
     const Descriptor _wakeUp;
     std::atomic<bool> _stopping = false;
-    size_t _bufferedBytes = 0;
+    Visits _visits;
+    BodyBudget _bodies;
+    BusyLog _busyLog;
     int _withWorkers = 0;
     std::mutex _finishedMutex;
     std::vector<Exchange*> _finished;

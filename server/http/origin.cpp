@@ -73,8 +73,12 @@ TrustedProxies::TrustedProxies(const std::vector<std::string>& addresses) {
     }
 }
 
+bool TrustedProxies::isTrusted(const sockaddr& peer) const {
+    return !_addresses.empty() && std::ranges::count(_addresses, normalised(peer).value_or("")) > 0;
+}
+
 std::string TrustedProxies::clientOf(const sockaddr& peer, std::string_view forwardedFor) const {
-    if (_addresses.empty() || std::ranges::count(_addresses, normalised(peer).value_or("")) == 0)
+    if (!isTrusted(peer))
         return originOf(peer);
     const size_t lastComma = forwardedFor.rfind(',');
     const auto client =

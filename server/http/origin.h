@@ -21,8 +21,10 @@ public:
     /// Throws std::invalid_argument for an address that is none.
     explicit TrustedProxies(const std::vector<std::string>& addresses);
 
+    bool isTrusted(const sockaddr& peer) const;
     /// The origin of the client: behind a trusted proxy, the last address of its X-Forwarded-For, which that proxy
-    /// wrote itself; otherwise the peer's. Whatever a client writes into the header counts for nothing.
+    /// wrote itself; otherwise the peer's. Whatever a client writes into the header counts for nothing. A request may
+    /// carry the header on several lines, which count as one list in their order.
     std::string clientOf(const sockaddr& peer, std::string_view forwardedFor) const;
 
 private:

@@ -9,8 +9,6 @@
 namespace lt::server {
 namespace {
 
-constexpr size_t maxFields = 32;
-
 std::string unescaped(std::string_view escaped) {
     std::string text(escaped);
     if (text.find('\0') != std::string::npos)
@@ -37,7 +35,7 @@ bool isUtf8(const std::string& text) {
 Fields Fields::fromUrlEncoded(std::string_view text) {
     Fields fields;
     for (size_t count = 0; !text.empty(); ++count) {
-        if (count == maxFields)
+        if (count == maxFormFields)
             throw BadRequest("the form has too many fields");
         std::string_view pair = takeUntil(text, '&');
         const std::string_view name = takeUntil(pair, '=');

@@ -7,6 +7,9 @@
 
 namespace lt::server {
 
+/// Of any form, URL-encoded or multipart.
+constexpr size_t maxFormFields = 32;
+
 /// Ends a request with status 400 and this explanation.
 struct BadRequest : std::runtime_error {
     using runtime_error::runtime_error;

@@ -1,20 +1,76 @@
+#include "base/files.h"
 #include "model/scores/core_score_controller.h"
 #include "server/fixture.h"
 #include "server/harness/server_process.h"
 
+#include <chrono>
 #include <fmt/core.h>
+#include <poll.h>
 
 // A modified client, from outside: the real program, raw forms, and several addresses of loopback.
 namespace lt::server {
 namespace {
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Whether the server has hung up, waiting at most `patience` for it. An answer counts as no hanging up.
+bool hasHungUp(const Socket& socket, std::chrono::milliseconds patience) {
+    pollfd watched{socket.number(), POLLIN, 0};
+    char byte = 0;
+    return poll(&watched, 1, static_cast<int>(patience.count())) > 0 &&
+           recv(socket.number(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+/// The first line of the answer, read to its end.
+std::string statusOf(const Socket& socket) {
+    std::string heard;
+    for (std::string more; !(more = socket.receive()).empty();)
+        heard += more;
+    return heard.substr(0, heard.find("\r\n"));
+}
+
 class Outside : public ServerSteps {
 protected:
     void start(const std::vector<std::string>& arguments = {}) {
-        server.emplace(folder.path(), arguments);
+        server.emplace(folder.path(), arguments, "127.0.0.1:0", folder.path() / "server.log");
         url = server->url();
         ASSERT_NE(url, "");
     }
+
+    /// Begins a request from `from` with `head` and as much of its body as `sent`, and leaves the rest unsent.
+    std::unique_ptr<Socket> begin(const std::string& from, const std::string& head, const std::string& sent = "") {
+        auto socket = std::make_unique<Socket>();
+        socket->connectTo(server->port(), from);
+        socket->send(head + sent);
+        return socket;
+    }
+
+    /// A form post that announces `length` bytes of body.
+    static std::string formHead(const std::string& script, size_t length) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nContent-Type: application/"
+                           "x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                           scriptAddress(script), length);
+    }
+
+    /// A guest logs in from its own address and polls the lobby, as a game does, and notes how long that took.
+    void serveVictim(Device& victim) {
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(victim.logIn(), "101");
+        ASSERT_EQ(victim.list().code(), "0");
+        victimTimes.push_back(std::chrono::steady_clock::now() - began);
+    }
+
+    /// The slowest of the victim's visits, for the record: how the attack felt, which no test should judge.
+    void reportVictim(const std::string& attack) {
+        Milliseconds slowest{0};
+        for (const auto time : victimTimes)
+            slowest = std::max<Milliseconds>(slowest, time);
+        RecordProperty(attack + "_victim_slowest_ms", std::to_string(static_cast<int>(slowest.count())));
+        std::cout << fmt::format("{}: {} visits of the victim, the slowest in {:.1f} ms\n", attack, victimTimes.size(),
+                                 slowest.count());
+    }
+
+    std::string log() const { return readFile(folder.path() / "server.log").value_or(""); }
 
     /// Posts one form from `from`, on a connection of its own, and answers with the reply's status text.
     std::string raw(const std::string& from, const std::string& script, const Form& form,
@@ -42,6 +98,7 @@ protected:
     static std::string cookieOf(const Device& device) { return "Cookie: " + device.cookies + "\r\n"; }
 
     std::optional<ServerProcess> server;
+    std::vector<std::chrono::steady_clock::duration> victimTimes;
 };
 
 TEST_F(Outside, OneAddressCannotFillTheSessionsOrSpeakForAnother) {
@@ -67,9 +124,94 @@ TEST_F(Outside, OneAddressCannotFillTheSessionsOrSpeakForAnother) {
         }
     }
     EXPECT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 192.0.2.1\r\n"), "1002") << "the client behind the proxy";
+    EXPECT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 192.0.2.9\r\nX-Forwarded-For: 192.0.2.1\r\n"), "1002")
+        << "a line of the client's own before the proxy's";
     EXPECT_EQ(guestLogin("127.0.0.3", "X-Forwarded-For: 192.0.2.1, 192.0.2.2\r\n"), "101") << "its neighbour";
     EXPECT_EQ(ann.list().code(), "0") << "players with an account stay while there are guests";
     EXPECT_THAT(select("SELECT count(*) FROM sessions"), "100");
+}
+
+TEST_F(Outside, OneAddressTakesOnlyItsShareOfTheBodiesAndOnlyForAWhile) {
+    start({"--bodies-budget", "4", "--bodies-per-address", "1", "--request-time", "3"});
+    // Bodies that stop short: each holds 200 KB of the budget, and a byte more every half second keeps it busy.
+    constexpr size_t announced = 250'000, held = 200'000;
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int upload = 0; upload < 8; ++upload)
+        slow.push_back(begin("127.0.0.2", formHead("login/login", announced), std::string(held, 'x')));
+
+    Device victim(url);
+    victim.from = "127.0.0.3";
+    const auto began = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - began < 2s) {
+        serveVictim(victim);
+        for (const auto& socket : slow)
+            socket->send("x");
+        std::this_thread::sleep_for(500ms);
+    }
+    const std::string login = encodeForm({{"netversion", "1.0.0"}, {"padding", std::string(held, 'x')}});
+    const auto logIn = [&] { return statusOf(*begin("127.0.0.2", formHead("login/login", login.size()), login)); };
+    EXPECT_EQ(logIn(), "HTTP/1.1 503 Service Unavailable") << "the attacker's own share is full";
+    for (const auto& socket : slow)
+        EXPECT_TRUE(hasHungUp(*socket, 10s)) << "trickling keeps no body beyond the request time";
+    EXPECT_EQ(logIn(), "HTTP/1.1 200 OK") << "the share is back";
+    serveVictim(victim);
+    EXPECT_THAT(log(), HasSubstr("one address had its share of that memory")) << "the operator sees the 503";
+    reportVictim("bodies");
+}
+
+TEST_F(Outside, OneAddressCannotHoldEveryConnection) {
+    start({"--connections-per-address", "20", "--request-time", "3"});
+    // Each sends a header line now and then, and never ends its headers.
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int connection = 0; connection < 60; ++connection)
+        slow.push_back(begin("127.0.0.2", "POST /multiv5/login/login.php HTTP/1.1\r\nHost: localhost\r\n"));
+
+    Device victim(url);
+    victim.from = "127.0.0.3";
+    serveVictim(victim);
+    // The victim came after them all, so each of them has been let in or turned away by now.
+    const auto open = std::ranges::count_if(slow, [](const auto& socket) { return !hasHungUp(*socket, 0ms); });
+    EXPECT_LE(open, 20);
+    EXPECT_GT(open, 0);
+    const auto began = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - began < 2s) {
+        serveVictim(victim);
+        for (const auto& socket : slow)
+            socket->send("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(300ms);
+    }
+    for (const auto& socket : slow)
+        EXPECT_TRUE(hasHungUp(*socket, 10s)) << "headers that never end are cut off at the request time";
+    EXPECT_EQ(guestLogin("127.0.0.2"), "101");
+    reportVictim("slow headers");
+}
+
+TEST_F(Outside, OnlyTheUploadTakesAMultipartBodyAndNoneHasMoreFieldsThanAForm) {
+    start();
+    std::string tiny;
+    for (int field = 0; tiny.size() < (8 << 20) - 100; ++field)
+        tiny += fmt::format("--edge\r\nContent-Disposition: form-data; name=\"f{}\"\r\n\r\n1\r\n", field);
+    tiny += "--edge--\r\n";
+    const auto post = [&](const std::string& path) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nContent-Type: multipart/"
+                           "form-data; boundary=edge\r\nContent-Length: {}\r\n\r\n",
+                           path, tiny.size());
+    };
+
+    const auto script = begin("127.0.0.2", post(scriptAddress("lobby/list")));
+    EXPECT_EQ(statusOf(*script), "HTTP/1.1 415 Unsupported Media Type") << "answered before the body is read";
+
+    Device victim(url);
+    victim.from = "127.0.0.3";
+    std::vector<std::unique_ptr<Socket>> uploads;
+    // Two fit into one address's share of the bodies' memory.
+    for (int upload = 0; upload < 2; ++upload)
+        uploads.push_back(begin("127.0.0.2", post("/multiv5/login/cabinet.php"), tiny));
+    for (int visit = 0; visit < 10; ++visit)
+        serveVictim(victim);
+    for (const auto& upload : uploads)
+        EXPECT_EQ(statusOf(*upload), "HTTP/1.1 400 Bad Request") << "no more than a form's fields";
+    reportVictim("tiny fields");
 }
 
 TEST_F(Outside, StrangersCannotBefriendLikeOrComplain) {

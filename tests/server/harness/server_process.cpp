@@ -22,7 +22,7 @@ std::string readLine(int descriptor) {
 } // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vector<std::string>& arguments,
-                             const std::string& listen) {
+                             const std::string& listen, const std::filesystem::path& log) {
     std::vector<std::string> words{programFolder() / "lettertrail-server", "--listen", listen, "--data", data};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -37,6 +37,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& data, const std::vecto
     if (_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        if (const int file = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600); file >= 0)
+            dup2(file, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }

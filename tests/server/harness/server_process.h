@@ -10,9 +10,9 @@ namespace lt::server {
 /// The built `lettertrail-server` as a child process, killed at the end if it still runs.
 class ServerProcess {
 public:
-    /// Returns once the server listens, or has given up.
+    /// Returns once the server listens, or has given up. Its log goes to `log` when one is named.
     explicit ServerProcess(const std::filesystem::path& data, const std::vector<std::string>& arguments = {},
-                           const std::string& listen = "127.0.0.1:0");
+                           const std::string& listen = "127.0.0.1:0", const std::filesystem::path& log = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+
+namespace lt::server {
+
+/// Tells the operator of the requests answered with 503: the first at once, then at most a line a minute with how
+/// many there were, so that a flood of them cannot flood the log.
+class BusyLog {
+public:
+    enum Cause { bodies, addressBodies, workers, stopping, causes };
+
+    void note(Cause cause);
+
+private:
+    void write();
+
+    std::array<int, causes> _counts{};
+    std::chrono::steady_clock::time_point _nextLine;
+};
+
+} // namespace lt::server
