@@ -169,11 +169,15 @@ TEST_F(Turns, NothingChangesASettledGame) {
 TEST_F(Turns, TwoPlayersWithEqualScoresDraw) {
     start({.type = GameType::friends, .word = "AT"});
     play({.word = "PA", .composed = {0, 2}, .insertLetter = {"P", 0}});
+    EXPECT_TRUE(sees("Player1\nBest word"));
+    wait(2);
     play({.word = "IT", .composed = {1, 3}, .insertLetter = {"I", 0}});
     EXPECT_EQ(controller().typeOverCondition, GameController::TypeOverCondition::fullfield);
     EXPECT_EQ(timerText(), "Draw");
     EXPECT_EQ(topBar().info->text(), "2 players");
     EXPECT_FALSE(strip().winnermark || sees("Ready"));
+    EXPECT_FALSE(sees("Best word")) << "the last word leaves the word to the result";
+    EXPECT_TRUE(sees("Game is complete"));
 }
 
 TEST_F(Turns, TheSecondMissLightsTheHintAndTheThirdPutsItOut) {

@@ -13,6 +13,65 @@ const PlayerGameScore& standing(const Game& game, int seat) {
     return game.players.playerslist.at(seat).playerGameScore;
 }
 
+std::string resultToast(const Game& game) {
+    for (const Player& player : game.players.playerslist)
+        if (player.playerGameScore.playerGameResult == PlayerGameResult::win)
+            return player.pname + "\nWin";
+    return "Game is complete";
+}
+
+bool overlaps(const ScreenItem& a, const ScreenItem& b) {
+    return a.rect[0] < b.rect[0] + b.rect[2] && b.rect[0] < a.rect[0] + a.rect[2] &&
+           a.rect[1] < b.rect[1] + b.rect[3] && b.rect[1] < a.rect[1] + a.rect[3];
+}
+
+/// From the last move to the result table a toast or a bubble at a time, the result's own first, and over none of
+/// what tells of the result: the badges with the crown, the history, the timer and the turn. Nothing over the table.
+void expectTheEndToReadInOrder(DriverProcess& driver, const std::string& result) {
+    const auto tellsOfTheResult = [](const ScreenItem& item) {
+        return item.name == "button_tapicon" || item.name == "TimerText" || item.name == "info" ||
+               item.name == "Sign" || item.name == "Label";
+    };
+    // The word label's text has the name of a message's.
+    const std::string lastWord = driver.game().composedWordlist.back().word;
+    const auto isMessage = [&](const ScreenItem& item) { return item.name == "text" && item.text != lastWord; };
+    std::vector<std::string> said;
+    for (double waited = 0; !driver.sees("Game score"); waited += 0.25) {
+        ASSERT_LT(waited, 5) << "the result table never came";
+        const Screen end = driver.screen();
+        int messages = 0;
+        for (const ScreenItem& message : end.items) {
+            if (!isMessage(message))
+                continue;
+            ++messages;
+            if (said.empty() || said.back() != message.text)
+                said.push_back(message.text);
+            for (const ScreenItem& shown : end.items)
+                EXPECT_FALSE(tellsOfTheResult(shown) && overlaps(message, shown))
+                    << message.text << " over " << shown.text;
+        }
+        EXPECT_LE(messages, 1) << end.describe();
+        driver.wait(0.25);
+    }
+    EXPECT_THAT(said, testing::ElementsAre(result));
+    driver.wait(0.5);
+    for (const ScreenItem& item : driver.screen().items)
+        EXPECT_FALSE(isMessage(item)) << item.text << " over the result table";
+}
+
+/// The bubble that says it leaves the word label, its counter and the compass in sight.
+void expectBesideWhatIsTraced(const Screen& screen, const std::string& said) {
+    const auto bubble = std::ranges::find_if(screen.items, [&](const ScreenItem& item) {
+        return item.name == "text" && item.text.find(said) != std::string::npos;
+    });
+    ASSERT_NE(bubble, screen.items.end()) << screen.describe();
+    const auto traced = [](const ScreenItem& item) {
+        return item.name == "Marker" || item.name == "lettercounter" || item.name == "directionIndicator";
+    };
+    for (const ScreenItem& item : screen.items)
+        EXPECT_FALSE(traced(item) && overlaps(*bubble, item)) << said << " over " << item.name;
+}
+
 TEST(WholeGame, AgainstTheRobotFromTheFirstMoveToTheResult) {
     DriverProcess driver;
     passFirstRun(driver);
@@ -27,29 +86,7 @@ TEST(WholeGame, AgainstTheRobotFromTheFirstMoveToTheResult) {
                   standing(game, seat).score > standing(game, 1 - seat).score);
         EXPECT_EQ(game.players.playerslist[seat].playerStatistics.exp, standing(game, seat).score);
     }
-    // The toasts and the robot's remark leave in sight what tells of the result: the badges with the crown, the
-    // history, the timer and the turn.
-    driver.wait(0.5);
-    const Screen end = driver.screen();
-    const auto overlaps = [](const ScreenItem& a, const ScreenItem& b) {
-        return a.rect[0] < b.rect[0] + b.rect[2] && b.rect[0] < a.rect[0] + a.rect[2] &&
-               a.rect[1] < b.rect[1] + b.rect[3] && b.rect[1] < a.rect[1] + a.rect[3];
-    };
-    const auto tellsOfTheResult = [](const ScreenItem& item) {
-        return item.name == "button_tapicon" || item.name == "TimerText" || item.name == "info" ||
-               item.name == "Sign" || item.name == "Label";
-    };
-    int messages = 0;
-    for (const ScreenItem& message : end.items) {
-        if (message.name != "text")
-            continue;
-        ++messages;
-        for (const ScreenItem& shown : end.items)
-            EXPECT_FALSE(tellsOfTheResult(shown) && overlaps(message, shown)) << message.text << " over " << shown.text;
-    }
-    EXPECT_GT(messages, 0);
-
-    driver.waitFor("Game score");
+    expectTheEndToReadInOrder(driver, resultToast(game));
     EXPECT_TRUE(driver.sees(standing(game, 0).bestword));
 }
 
@@ -81,6 +118,7 @@ TEST(WholeGame, ThreeFriendsWithATimeOutAndAPlayerOut) {
     EXPECT_EQ(standing(game, idler).playerstatus, PlayerStatus::endgame);
     EXPECT_EQ(std::ranges::count(game.composedWordlist, idler, &ComposedWord::PlayerIndex), 2);
     EXPECT_THAT(boardLetters(game), Not(Contains("")));
+    expectTheEndToReadInOrder(driver, resultToast(game));
 }
 
 TEST(WholeGame, ARefusedWordIsAddedAndThenCancelled) {
@@ -142,11 +180,13 @@ TEST(WholeGame, TheTutorialInRussian) {
     driver.trace({7});
     driver.tap("Н");
     EXPECT_TRUE(driver.sees("вставлена"));
+    expectBesideWhatIsTraced(driver.screen(), "вставлена");
     driver.trace({10, 11, 12, 7});
     driver.wait(3);
     EXPECT_TRUE(driver.sees("Ученик 4")) << "the badge counts the word";
     EXPECT_EQ(driver.game().composedWordlist.back().word, "СЛОН") << "the teacher never moves";
 
+    expectBesideWhatIsTraced(driver.screen(), "Ученик превзошёл учителя");
     driver.tap("Далее (5 из 12)");
     EXPECT_TRUE(driver.sees("Ученик превзошёл учителя")) << "the praise stands above the pages";
     for (int page = 6; page < 12; ++page)

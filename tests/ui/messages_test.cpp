@@ -109,13 +109,15 @@ protected:
     Badge& badge = addBox().pin(anchor::topLeft, {20, -20}, {100, 100}).setPivot(anchor::center).add<Badge>();
 };
 
-TEST_F(Bubbles, StayOnScreenBelowTheirLayerPointAtTheAvatarAndLetTheLoopSleep) {
+TEST_F(Bubbles, StandOnScreenBesideTheSpeakerPointAtTheAvatarAndLetTheLoopSleep) {
     const auto bubble = say(false);
     for (const Vec2 screen : {Vec2{720, 1280}, Vec2{481, 803}}) {
         scene().resize(screen);
         wait(3);
-        EXPECT_NEAR(bubble->worldRect().min.x, 30, 0.1);
-        EXPECT_LE(bubble->worldRect().max.y, badge.node().worldRect().min.y + 0.1f) << "it hides nothing beside it";
+        const Rect speaker = badge.node().worldRect();
+        const Rect said = bubble->worldRect();
+        EXPECT_GT(said.min.x, speaker.max.x) << "it hides neither the speaker nor what lies below its layer";
+        EXPECT_LE(said.max.y, screen.y - 30 + 0.1f);
         const Frame tail = bubble->get<prefTextMessageCloud>()->LineShadow->frame();
         const Vec2 base = tail.toWorld.apply({0, tail.rect.min.y});
         const Vec2 along = tail.toWorld.apply({0, tail.rect.max.y}) - base;
@@ -124,6 +126,9 @@ TEST_F(Bubbles, StayOnScreenBelowTheirLayerPointAtTheAvatarAndLetTheLoopSleep) {
         EXPECT_GT(along.x * toAvatar.x + along.y * toAvatar.y, 0);
         EXPECT_TRUE(sleeps());
     }
+    badge.node().pin(anchor::topRight, {-20, -20}, {100, 100});
+    wait(0.5);
+    EXPECT_LT(bubble->worldRect().max.x, badge.node().worldRect().min.x) << "on the side with more room";
 }
 
 TEST_F(Bubbles, GoWhenReplacedAfterTheirTimeAndWithTheirBadge) {

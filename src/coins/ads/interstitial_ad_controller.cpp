@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "coins/ads/count_access.h"
+#include "engine/graphics/label.h"
+#include "text/localization_text.h"
 #include "ui/widgets/waiter.h"
 
 namespace lt {
@@ -40,6 +42,8 @@ void InterstitialAdController::ShowInterstitial(float delay) {
 }
 
 void InterstitialAdController::ShowWaiterAd() {
+    if (waiterHint)
+        waiterHint->setText(LocalizationText::index50_6_2());
     PanelWaiter->ActionShowPanel();
 }
 

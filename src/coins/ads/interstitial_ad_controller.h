@@ -4,6 +4,7 @@
 
 namespace lt {
 
+class Label;
 class PanelWaiter;
 
 /// The advertisement between games. Closing it earns a spin of the wheel.
@@ -15,6 +16,8 @@ public:
     InterstitialAdController() : FullScreenAdController(AdFormat::interstitial) {}
 
     Ref<lt::PanelWaiter> PanelWaiter;
+    /// On the waiter: what closing the advertisement earns.
+    Ref<Label> waiterHint;
     bool isShowing = false;
 
     void RequestInterstitial();

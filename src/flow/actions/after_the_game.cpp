@@ -11,9 +11,10 @@ using namespace parts;
 
 constexpr float pauseBeforeAd = 2;
 
+/// The advertisement's waiter tells what it earns: when none comes, there is nothing to tell, and the result stands
+/// alone on the screen.
 void showAd(float delay) {
     InterstitialAdController::Instance->ShowInterstitial(delay);
-    toast(LocalizationText::index50_6_2(), ColorController::THEMEBGCOLORbeige);
 }
 
 /// A rating earns the spin of the wheel that the advertisement would have.

@@ -63,15 +63,14 @@ void GUIController::clearBanner() {
     ReMakeGui();
 }
 
-void GUIController::ViewMotivationMessage() const {
+void GUIController::ViewMotivationMessage(const Player& mover) const {
     constexpr int oneChanceIn = 4;
     constexpr int firstRobot = 1;
     if (!configuration().motivationmessage || !gameIs(GameType::single) || randomInt(1, oneChanceIn) != 1)
         return;
-    const bool robotPlayed = turnPlayer().playertype == PlayerType::npc;
+    const bool robotPlayed = mover.playertype == PlayerType::npc;
     const auto texts = robotPlayed ? LocalizationText::index101_1() : LocalizationText::index101();
-    showBubble(texts[randomInt(0, static_cast<int>(texts.size()) - 1)], robotPlayed ? turnPlayer().index : firstRobot,
-               true);
+    showBubble(texts[randomInt(0, static_cast<int>(texts.size()) - 1)], robotPlayed ? mover.index : firstRobot, true);
 }
 
 void GUIController::showBubble(const std::string& text, int seat, bool destroyafter) const {

@@ -41,7 +41,8 @@ public:
     void BannerAdCallDestroy();
 
     /// Now and then a robot praises the word just played, or boasts of its own.
-    void ViewMotivationMessage() const;
+    /// After a word of `mover`'s that the game goes on from.
+    void ViewMotivationMessage(const Player& mover) const;
     /// A speech bubble with rich text at a seat's badge; nothing for a seat without one.
     void showBubble(const std::string& text, int seat, bool destroyafter) const;
 

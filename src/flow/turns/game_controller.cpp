@@ -98,25 +98,36 @@ void GameController::TurnAccepted(const ComposedWord& composedWord) {
     coreController.composedWordController.AddWord(composedWord.word, composedWord.composed, game().playerturnindex,
                                                   composedWord.insertLetter.letter,
                                                   composedWord.insertLetter.indexinword);
-    scoreWord(composedWord.word);
-    if (Tutorial::Build().EndGame())
+    Player& mover = turnPlayer();
+    const bool bestWord = scoreWord(composedWord.word);
+    if (Tutorial::Build().EndGame()) {
+        announceBestWord(mover, bestWord);
         return;
-    GUIController::Instance->ViewMotivationMessage();
+    }
     NextTurn();
+    // The word that ends a game leaves the word to the result.
+    if (!isPlaying() || typeOverCondition != TypeOverCondition::none)
+        return;
+    announceBestWord(mover, bestWord);
+    GUIController::Instance->ViewMotivationMessage(mover);
 }
 
-void GameController::scoreWord(const std::string& word) {
+void GameController::announceBestWord(const Player& player, bool bestWord) {
+    if (bestWord)
+        toast(escapeRichText(player.pname) + "\n" + LocalizationText::index40_6());
+}
+
+bool GameController::scoreWord(const std::string& word) {
     Player& player = turnPlayer();
     PlayerGameScore& standing = player.playerGameScore;
     const auto best = CoreScoreController::CompareBestWord(word, standing.bestword);
-    if (best.isIncoming)
-        toast(escapeRichText(player.pname) + "\n" + LocalizationText::index40_6());
 
     standing.score = coreController.composedWordController.GetResultWord(player.index);
     standing.date = localNow().text();
     standing.rating = coreController.scoreController.CalculateScoreRating(player);
     standing.bestword = best.word;
     standing.skipturn = 0;
+    return best.isIncoming;
 }
 
 void GameController::NextTurn() {

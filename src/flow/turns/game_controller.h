@@ -55,7 +55,9 @@ protected:
 
 private:
     void StartGUIGame();
-    void scoreWord(const std::string& word);
+    /// Whether the word is the player's best of the game so far.
+    bool scoreWord(const std::string& word);
+    static void announceBestWord(const Player& player, bool bestWord);
     void showState() const;
     void showFullTime() const;
     void closeGameScreen() const;

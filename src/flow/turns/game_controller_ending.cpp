@@ -6,6 +6,7 @@
 #include "menus/scores/menu_scores.h"
 #include "online/chat/popup_message_chat.h"
 #include "ui/dialogs/ask_panel.h"
+#include "ui/messages/popup_message_cloud.h"
 #include "ui/sound/audio_controller.h"
 
 namespace lt {
@@ -61,6 +62,7 @@ void GameController::closeGameScreen() const {
     AskPanel::Instance->DestroyAskByTag("tips|skip|deleteword|addword|player|message|info");
     history().ShowShortPanelWordList();
     menus().popupMessageChat->ActionHidePanel();
+    destroyNode(PopupMessageCloud::Instance->OnceMessage);
 }
 
 void GameController::settle(float delay) const {

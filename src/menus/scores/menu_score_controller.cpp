@@ -9,6 +9,7 @@
 #include "menus/settings/setting_changes.h"
 #include "model/core_controller.h"
 #include "text/localization_text.h"
+#include "ui/messages/popup_message.h"
 #include "ui/tweens/fade_tweens.h"
 #include "ui/widgets/my_dropdown.h"
 #include "ui/widgets/toggle_menu.h"
@@ -77,6 +78,8 @@ void MenuScoreController::StopDelay() {
 
 void MenuScoreController::ShowResult() {
     StopDelay();
+    // What the game still had to say has been said: the table stands clear.
+    PopupMessage::Instance->FadeAway();
     label->setText(LocalizationText::index17_4());
     scoreType = ScoreType::game;
     useSource(resultSource);

@@ -21,7 +21,8 @@ Node& tail(Node& bubble, const std::string& name, Color color) {
 }
 
 Template<prefTextMessageCloud> bubble() {
-    return {"bubble", {480, 0}, [](Node& node) -> prefTextMessageCloud& {
+    // As wide as the room between the two outer badges of the game screen, less the room for the tail.
+    return {"bubble", {304, 0}, [](Node& node) -> prefTextMessageCloud& {
                 floating(node).add<CanvasGroup>().blocksRaycasts = false;
                 auto& parts = node.add<prefTextMessageCloud>();
                 // The outlined shapes lie below both plain ones, so that body and tail share one outline.

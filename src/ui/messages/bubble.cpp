@@ -21,8 +21,8 @@ float keptOnScreen(float centre, float reach, float screen) {
     return centre < reach ? reach : std::min(centre, screen - reach);
 }
 
-/// The lower edge of all else that the bubble's layer shows. The bubble hangs below it, beside what it speaks of and
-/// not over it: the speaker's badge, its name and score, and the words played.
+/// The lower edge of all else that the bubble's layer shows. The bubble keeps above it, clear of the board and of the
+/// word being traced below the layer.
 float layerBottom(const Node& bubble) {
     float bottom = std::numeric_limits<float>::infinity();
     if (const Node* layer = bubble.parent())
@@ -50,13 +50,31 @@ void prefTextMessageCloud::SetBGSize(float size) {
     bgimageshadow->setHeight(size).setAnchoredPosition({0, -tailRoom});
 }
 
+Vec2 prefTextMessageCloud::tailBase(Vec2 target) const {
+    // The base lies a little inside the body, on the side that faces the target, and slides along that side towards
+    // it, clear of the round corners, so that the tail never lies flat along an edge.
+    constexpr float inside = 8;
+    const Rect frame = node().frame().rect;
+    const Rect body{frame.min, {frame.max.x, frame.max.y - tailRoom}};
+    const auto along = [](float wanted, float from, float to) {
+        return from + cornerRoom <= to - cornerRoom ? std::clamp(wanted, from + cornerRoom, to - cornerRoom)
+                                                    : (from + to) / 2;
+    };
+    if (target.x < body.min.x || target.x > body.max.x) {
+        const float x = target.x < body.min.x ? body.min.x + inside : body.max.x - inside;
+        if (target.y <= body.max.y)
+            return {x, along(target.y, body.min.y, body.max.y)};
+    }
+    return {along(target.x, body.min.x, body.max.x), body.max.y - inside};
+}
+
 void prefTextMessageCloud::ToPosPoint(Vec2 target) {
-    // The base slides along the body towards the target, so that the tail never lies flat along the edge.
     const Frame frame = node().frame();
-    const float reach = std::max(frame.rect.width() / 2 - cornerRoom, 0.f);
-    const float baseX = std::clamp(frame.toWorld.invert(target).x, -reach, reach);
+    const Vec2 base = tailBase(frame.toWorld.invert(target));
+    // The tails hang from the middle of the top edge.
+    const Vec2 hook{frame.rect.center().x, frame.rect.max.y};
     for (const auto& tail : {Line, LineShadow}) {
-        tail->setAnchoredPosition({baseX, tail->anchoredPosition().y});
+        tail->setAnchoredPosition(base - hook);
         tail->setRotation(angleOf(target - tail->worldPosition()) - 90 - node().worldRotation());
     }
 }
@@ -106,13 +124,20 @@ void MessageToView::place() {
         return;
     const Vec2 half = node().size() * node().worldScale() / 2;
     pivotMaxMin = {half.x, half.x, half.y, half.y};
-    offsetplayer = {0, -half.y - bubble->offsetplayer.y};
 
+    // Beside the speaker, on the side with more room, its body level with the face: it covers neither the speaker
+    // nor what lies below its layer.
     const Vec2 target = follow->worldPosition();
-    Vec2 centre = target + offsetplayer;
-    centre.y = std::min(centre.y, layerBottom(node()) - half.y);
-    const Vec2 reach = half + offsetedge;
     const Vec2 screen = scene().screenSize();
+    const float scale = node().worldScale().y;
+    const Rect speaker = (beside ? beside : follow)->worldRect();
+    const bool toTheRight = screen.x - speaker.max.x >= speaker.min.x;
+    const float apart = besideGap * scale + half.x;
+    Vec2 centre{toTheRight ? speaker.max.x + apart : speaker.min.x - apart,
+                target.y + prefTextMessageCloud::tailRoom * scale / 2 - bubble->offsetplayer.y};
+    centre.y = std::max(centre.y, layerBottom(node()) + half.y);
+    offsetplayer = centre - target;
+    const Vec2 reach = half + offsetedge;
     node().setWorldPosition({keptOnScreen(centre.x, reach.x, screen.x), keptOnScreen(centre.y, reach.y, screen.y)});
     bubble->ToPosPoint(target);
     bubble->setLineSize(target);

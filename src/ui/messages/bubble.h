@@ -33,11 +33,13 @@ protected:
     void awake() override;
 
 private:
+    /// Where the tail leaves the body for a target, both in the bubble's own units.
+    Vec2 tailBase(Vec2 target) const;
     void shrinkAway();
 };
 
-/// Keeps its bubble below the followed node and below all else in its layer, wholly on screen, with the tail pointing
-/// at the followed node.
+/// Keeps its bubble beside the speaker, level with the followed node and above the lower edge of its layer, wholly on
+/// screen, with the tail pointing at the followed node.
 class MessageToView : public Component {
 public:
     /// Half the bubble, in screen pixels.
@@ -49,6 +51,8 @@ public:
     };
 
     Ref<Node> follow;
+    Ref<Node> beside; ///< the speaker's whole badge; the followed node alone when there is none
+    float besideGap = 24;
     Extents pivotMaxMin;
     Vec2 offsetedge{30, 30}; ///< the least distance from the screen's edges
     Vec2 offsetplayer;

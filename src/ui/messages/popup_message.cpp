@@ -52,6 +52,20 @@ void PopupMessage::FastClear() {
     }
 }
 
+void PopupMessage::FadeAway() {
+    constexpr float fadeSeconds = 0.2f;
+    std::vector<Ref<prefsettext>> standing = messagelist;
+    standing.push_back(Once);
+    for (const auto& toast : standing) {
+        if (!toast)
+            continue;
+        toast->isdestroy = true;
+        auto& fade = finalFadeOut(toast->node(), 0);
+        fade.Timer = fadeSeconds;
+        fade.RunAnimateContinue();
+    }
+}
+
 float PopupMessage::stackHeight() const {
     return -slot(messagelist.size() + (Once ? 1 : 0)).y;
 }

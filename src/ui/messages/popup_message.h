@@ -25,6 +25,8 @@ public:
     void SetOnceFastText(const std::string& text, Color color);
     void FastClear();
     void DestroyAllPop() { destroyNodes(messagelist); }
+    /// Every toast, the separate one too, fades out at once: for a screen that must stand clear.
+    void FadeAway();
     /// From the top of `content` to the lower edge of the last toast standing, the separate one included.
     float stackHeight() const;
 

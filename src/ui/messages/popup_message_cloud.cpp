@@ -22,6 +22,7 @@ void PopupMessageCloud::SetNetMessage(const std::string& text, Speaker& player, 
 
     auto& view = bubble.node().getOrAdd<MessageToView>();
     view.follow = player.avatarIcon();
+    view.beside = player.node();
     view.place();
 }
 
