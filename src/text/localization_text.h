@@ -124,15 +124,16 @@ struct LocalizationText {
     static std::string index35_10();    ///< Direction of movement
 
     // Dictionary
-    static std::string index36();     ///< This word is not in the dictionary
-    static std::string index36_1();   ///< Add
-    static std::string index36_2();   ///< If you want to add this word, enter a description…
-    static std::string index36_2_1(); ///< The word has been sent for verification
-    static std::string index36_2_2(); ///< The word was added from the dictionary
-    static std::string index36_3();   ///< I can't find the word
-    static std::string index37();     ///< Reset dictionary to basic? All words in Your…
-    static std::string index37_1();   ///< Dictionary reset to default
-    static std::string index37_2();   ///< The word was removed from the dictionary
+    static std::string index36();                         ///< This word is not in the dictionary
+    static std::string index36_1();                       ///< Add
+    static std::string index36_2();                       ///< If you want to add this word, enter a description…
+    static std::string index36_2_1();                     ///< The word has been sent for verification
+    static std::string index36_2_2();                     ///< The word was added from the dictionary
+    static std::string timeLeft(const std::string& time); ///< Time left: 00:12
+    static std::string index36_3();                       ///< I can't find the word
+    static std::string index37();                         ///< Reset dictionary to basic? All words in Your…
+    static std::string index37_1();                       ///< Dictionary reset to default
+    static std::string index37_2();                       ///< The word was removed from the dictionary
 
     // Statistics, results, score tables and names
     static std::string index40();                          ///< Name

@@ -212,5 +212,17 @@ TEST_F(OnlineTable, StatisticsReachOnlyTheGameThatAskedForThem) {
     EXPECT_EQ(player(1).playerStatistics.exp, 500);
 }
 
+TEST_F(OnlineTable, TheAddWordQuestionSaysHowLongTheMoveStillLasts) {
+    sitDown(2, 0);
+    deliverState();
+    trace({10, 11, 12, 7});
+    tap("Z");
+    EXPECT_TRUE(sees("Time left: 00:15"));
+    answerPoll("", 6);
+    EXPECT_TRUE(sees("Time left: 00:09"));
+    answerPoll("", 15);
+    EXPECT_FALSE(sees("This word is not in the dictionary")) << "the table's clock has run out";
+}
+
 } // namespace
 } // namespace lt

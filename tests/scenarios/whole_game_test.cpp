@@ -149,6 +149,31 @@ TEST(WholeGame, ARefusedWordIsAddedAndThenCancelled) {
     EXPECT_TRUE(driver.sees("This word is not in the dictionary"));
 }
 
+TEST(WholeGame, TheClockStandsWhileAWordIsDescribed) {
+    const ComposedWord invented{.word = "TAPZ", .composed = {10, 11, 12, 7}, .insertLetter = {"Z", 3}};
+    DriverProcess driver;
+    passFirstRun(driver);
+    startGame(driver, {.type = GameType::friends, .timer = "00:30", .firstword = "TAPER"});
+    ASSERT_TRUE(awaitTurn(driver));
+    driver.wait(5);
+    playWord(driver, invented);
+    const std::string shown = driver.screen().find("TimerText")->text;
+
+    driver.wait(40);
+    EXPECT_TRUE(driver.sees("This word is not in the dictionary"));
+    EXPECT_FALSE(driver.sees("Time is up"));
+    EXPECT_EQ(driver.screen().find("TimerText")->text, shown);
+    driver.tap("input");
+    driver.type("a tap with a buzz");
+    driver.tap("Add");
+    EXPECT_EQ(driver.game().composedWordlist.back().word, "TAPZ");
+
+    ASSERT_TRUE(awaitTurn(driver));
+    playWord(driver, {.word = "REQ", .composed = {14, 13, 8}, .insertLetter = {"Q", 2}});
+    driver.tap("Cancel");
+    driver.waitFor("Time is up", 31);
+}
+
 TEST(WholeGame, AHintIsPaidFromTheBonusCoins) {
     DriverProcess driver;
     passFirstRun(driver);

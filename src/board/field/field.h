@@ -87,6 +87,8 @@ public:
 
     void BlockField();
     void UnBlockField() { fieldIsActive = true; }
+    /// Online, where the table's clock runs on, the add-word question says how long the move still lasts.
+    void ShowTimeLeft();
     /// Shows the current game's letters, with nothing of a move on them.
     void PrepareField();
     /// Drops the path and keeps the pending cell with its letter.
@@ -169,12 +171,17 @@ private:
     void askToAddWord(const ComposedWord& composeWord);
     void addWord(const ComposedWord& composeWord, const std::string& description);
     void closeAddWordQuestion();
+    /// Offline the move's clock stands while the player describes a word.
+    void holdClock(bool held);
+    std::string addWordTitle() const;
 
     // Markers
     void playStep() const;
 
     Vec2 _finger; ///< how far the stroke has been followed
     Ref<AskItems> _addWordQuestion;
+    std::string _addWordTitle;
+    bool _clockHeld = false;
 };
 
 } // namespace lt

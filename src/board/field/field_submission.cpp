@@ -5,6 +5,7 @@
 #include "board/keyboard/alpha_controller.h"
 #include "flow/actions/action_gui_button.h"
 #include "flow/history/gui_composed_word_list.h"
+#include "flow/turns/tick_controller.h"
 #include "flow/tutorial.h"
 #include "model/config/core_config_controller.h"
 #include "model/core_controller.h"
@@ -116,21 +117,24 @@ void Field::askToAddWord(const ComposedWord& composeWord) {
         });
     const auto response = [this, composeWord, description](int) {
         _addWordQuestion = nullptr;
+        holdClock(false);
         addWord(composeWord, trimmed(description->tMP_InputField->text()));
     };
     const auto cancel = [this] {
         _addWordQuestion = nullptr;
+        holdClock(false);
         PrepareField();
     };
-    _addWordQuestion =
-        questions.MakeAskPanel({.mytag = addWordTag,
-                                .title = escapeRichText(composeWord.word) + "\n" + LocalizationText::index36(),
-                                .addedother = {description->node()},
-                                .readyAnswers = {add},
-                                .cancelCaption = LocalizationText::index1(),
-                                .canceledBG = true,
-                                .response = whileAlive(*this, response),
-                                .cancel = whileAlive(*this, cancel)});
+    _addWordTitle = escapeRichText(composeWord.word) + "\n" + LocalizationText::index36();
+    holdClock(!isOnline());
+    _addWordQuestion = questions.MakeAskPanel({.mytag = addWordTag,
+                                               .title = addWordTitle(),
+                                               .addedother = {description->node()},
+                                               .readyAnswers = {add},
+                                               .cancelCaption = LocalizationText::index1(),
+                                               .canceledBG = true,
+                                               .response = whileAlive(*this, response),
+                                               .cancel = whileAlive(*this, cancel)});
 }
 
 void Field::addWord(const ComposedWord& composeWord, const std::string& description) {
@@ -146,8 +150,26 @@ void Field::addWord(const ComposedWord& composeWord, const std::string& descript
 }
 
 void Field::closeAddWordQuestion() {
+    holdClock(false);
     if (std::exchange(_addWordQuestion, {}))
         AskPanel::Instance->DestroyAskByTag(addWordTag);
+}
+
+void Field::holdClock(bool held) {
+    if (std::exchange(_clockHeld, held) != held && TickController::Instance)
+        TickController::Instance->ispausetimer = held;
+}
+
+std::string Field::addWordTitle() const {
+    const int left = CoreController::CoreBuild().game.timestreamsecond;
+    if (!isOnline() || left == options::noTimer)
+        return _addWordTitle;
+    return _addWordTitle + "\n\n" + LocalizationText::timeLeft(TickController::GetTimeFormat(std::max(left, 0)));
+}
+
+void Field::ShowTimeLeft() {
+    if (_addWordQuestion && isOnline())
+        _addWordQuestion->SetTitle(addWordTitle());
 }
 
 } // namespace lt

@@ -148,6 +148,7 @@ void GameController::ReceiveFromServer() {
     strip().UpdatePlayers();
     CheckTurnPlayerIsOut();
     TimerControllerLocalData(game().timestreamsecond);
+    board().ShowTimeLeft();
 }
 
 } // namespace lt

@@ -3,6 +3,10 @@
 
 namespace lt {
 
+std::string LocalizationText::timeLeft(const std::string& time) {
+    return Language::localization({"Осталось времени: ", "Time left: "}) + time;
+}
+
 std::string LocalizationText::index36() {
     return Language::localization({"Этого слова нет в словаре", "This word is not in the dictionary"});
 }
