@@ -60,9 +60,22 @@ for (const [lang, language] of languages.entries())
 figure("crowded game: tracing frame, p99", "tracingFrame", " ms", (run) => run.p99_ms, () => atMost(2));
 figure("crowded game: new state frame, p99", "newStateFrame", " ms", (run) => run.p99_ms, () => atMost(8));
 figure("crowded game: accepted word frame, p99", "acceptedWordFrame", " ms", (run) => run.p99_ms, () => atMost(8));
-figure("server, 10,000 players: errors", "steadyPlay/10000", "", (run) => run.errors, () => atMost(0));
-figure("server, 10,000 players: p99", "steadyPlay/10000", " ms", (run) => run.p99_ms, () => atMost(20));
-figure("server, 10,000 players: peak memory", "steadyPlay/10000", " MB", (run) => run.peak_MB, () => atMost(300));
+// The static page asks nothing of the game, so its p99 is the wait that every request meets in that run: a busy machine
+// raises both, and the game's own work shows as the difference.
+for (const players of [10000, 20000]) {
+  const name = `steadyPlay/players:${players}/connections:10000`;
+  const label = `server, ${players.toLocaleString("en")} players`;
+  figure(`${label}: errors`, name, "", (run) => run.errors, () => atMost(0));
+  figure(`${label}: p99`, name, " ms", (run) => run.p99_ms, () => atMost(20));
+  figure(`${label}: p99 beside a static page`, name, " ms", (run) => run.p99_ms,
+    (run) => atMost(3 * run.page_p99_ms, `3 × the page's ${round(run.page_p99_ms)} ms`));
+  figure(`${label}: peak memory`, name, " MB", (run) => run.peak_MB, () => atMost(15 * players / 1000 + 150));
+}
+const crowded = "crowdedPlay/players:40000/connections:10000";
+figure("server, twice the capacity: errors", crowded, "", (run) => run.errors, () => atMost(0));
+figure("server, twice the capacity: seated p99", crowded, " ms", (run) => run.seated_p99_ms, () => atMost(100));
+figure("server, twice the capacity: newcomers turned away", crowded, "", (run) => run.turned_away, () => atLeast(1));
+figure("server, twice the capacity: newcomers' p99", crowded, " ms", (run) => run.newcomer_p99_ms, () => atMost(100));
 figure("server flat out: errors", "flatOut", "", (run) => run.errors, () => atMost(0));
 figure("server flat out: table polls a second", "flatOut", "", (run) => run.polls_per_s,
   (run) => atLeast(run.pages_per_s / 3, `static page ${round(run.pages_per_s)} / 3`));

@@ -69,6 +69,9 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--most-sessions", options.mostSessions, "Players logged in at once")
         ->check(CLI::Range(10, 10'000'000))
         ->capture_default_str();
+    app.add_option("--most-waiting", options.mostWaiting, "Requests in the queue past which newcomers are turned away")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     app.add_option("--trusted-proxy", options.trustedProxies, "A reverse proxy whose X-Forwarded-For to believe")
         ->check(isIpAddress);
     describeLimits(app, options);

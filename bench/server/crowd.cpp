@@ -8,7 +8,7 @@ namespace lt::server {
 namespace {
 
 /// The server lets one address open only a few hundred sessions in a while, so the crowd comes from many.
-constexpr int connectionsPerAddress = 100;
+constexpr int connectionsPerAddress = 50;
 
 std::string addressOf(int connection) {
     const int address = connection / connectionsPerAddress;

@@ -28,23 +28,31 @@ std::string valueOf(std::string_view response, std::string_view key) {
     return between(response, fmt::format("\"{}\":\"", key), '"');
 }
 
-/// Guests in pairs, each on a connection of their own, at 5 × 5 games that are up to ten moves old.
+bool isBusy(std::string_view response) {
+    return response.starts_with("HTTP/1.1 503");
+}
+
+/// Guests in pairs at 5 × 5 games that are up to ten moves old. The first `seated` players are at their tables when
+/// it begins; the others are newcomers, who log in, make or join a table and play as soon as the server lets them.
+/// One process may open only so many connections, so that beyond those the players take turns on them, as they do
+/// behind a reverse proxy.
 class Club {
 public:
-    explicit Club(int players) : _players(players), _tables(players / 2), _crowd(_server.port(), players) {
+    Club(int players, int connections, int seated)
+        : _players(players), _tables(players / 2), _connections(connections), _crowd(_server.port(), connections) {
         SampleGame game;
         _info = game.info();
         for (int move = 0; move <= 20; ++move)
             _states.push_back(move == 0 ? game.data() : game.playWord().data());
-        inStep(players, &Club::logIn);
-        inStep(players / 2, &Club::make);
-        inStep(players / 2, &Club::join);
+        inStep(seated, [](Club* club, int player) { club->logIn(player, {}); });
+        inStep(seated / 2, [](Club* club, int table) { club->make(table, {}); });
+        inStep(seated / 2, [](Club* club, int table) { club->join(table, {}); });
         for (int round = 0; round < 10; ++round) {
-            inStep(players / 2, [round](Club* club, int table) {
+            inStep(seated / 2, [round](Club* club, int table) {
                 if (table % 11 > round)
                     club->move(table, {});
             });
-            inStep(players, [](Club* club, int player) { club->poll(player, {}); });
+            inStep(seated, [](Club* club, int player) { club->poll(player, {}); });
         }
     }
 
@@ -61,23 +69,46 @@ public:
                         {"playername", "Phone"}});
     }
 
-    void poll(int index, const std::function<void()>& done) {
-        _crowd.ask(index, pollRequest(index), [=, this](std::string_view response) {
+    bool isPlaying(int table) const { return _tables[table].isFull; }
+
+    void poll(int index, const Crowd::Answer& done) {
+        ask(index, pollRequest(index), [=, this](std::string_view response) {
             expect(response, "0");
             _players[index].turntoken = valueOf(response, "turntoken");
             if (done)
-                done();
+                done(response);
         });
     }
 
-    void move(int index, const std::function<void()>& done) {
+    void move(int index, const Crowd::Answer& done) {
         Game& table = _tables[index];
         const int mover = 2 * index + table.moves++ % 2;
         const Form form{{"game_id", table.id}, {"gametoken", table.token}, {"data", _states.at(table.moves)}};
-        _crowd.ask(mover, request(mover, "table/turn", form), [=, this](std::string_view response) {
+        ask(mover, request(mover, "table/turn", form), [=, this](std::string_view response) {
             expect(response, "0");
             if (done)
-                done();
+                done(response);
+        });
+    }
+
+    /// The newcomer's next step: a login, a table made or joined. False while the player waits for the maker.
+    bool comeIn(int player, const Crowd::Answer& done) {
+        const Game& table = _tables[player / 2];
+        if (_players[player].cookie.empty())
+            logIn(player, done);
+        else if (player % 2 == 0 && table.id.empty())
+            make(player / 2, done);
+        else if (player % 2 == 1 && !table.id.empty() && !table.isFull)
+            join(player / 2, done);
+        else
+            return false;
+        return true;
+    }
+
+    void page(int connection, const Crowd::Answer& done) {
+        _crowd.ask(connection, "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n", [=, this](auto response) {
+            check(response.starts_with("HTTP/1.1 200"));
+            done(response);
         });
     }
 
@@ -99,6 +130,7 @@ private:
     struct Game {
         std::string id, token;
         int moves = 0;
+        bool isFull = false;
     };
 
     void inStep(int count, const std::function<void(Club*, int)>& step) {
@@ -110,36 +142,55 @@ private:
         _crowd.drain();
     }
 
+    void ask(int player, std::string request, Crowd::Answer answer) {
+        _crowd.ask(player % _connections, std::move(request), std::move(answer));
+    }
+
     std::string request(int player, const std::string& script, const Form& form) const {
         return postRequest(script, encodeForm(form), "Cookie: " + _players[player].cookie + "\r\n");
     }
 
-    void logIn(int index) {
+    /// Answers `done` also when the server is too busy for the step, which a later one tries again.
+    void answer(std::string_view response, const char* code, const Crowd::Answer& done, const auto& take) {
+        if (!isBusy(response)) {
+            expect(response, code);
+            take();
+        }
+        if (done)
+            done(response);
+    }
+
+    void logIn(int index, const Crowd::Answer& done) {
         const Form form{{"playername", "Phone"}, {"netversion", "1.0.0"}, {"gamename", "lettertrail"}};
-        _crowd.ask(index, request(index, "login/login", form), [=, this](std::string_view response) {
-            expect(response, "101");
-            _players[index] = {between(response, "Set-Cookie: ", ';'), valueOf(response, "netindex"),
-                               valueOf(response, "regtoken")};
+        ask(index, request(index, "login/login", form), [=, this](std::string_view response) {
+            answer(response, "101", done, [&] {
+                _players[index] = {between(response, "Set-Cookie: ", ';'), valueOf(response, "netindex"),
+                                   valueOf(response, "regtoken")};
+            });
         });
     }
 
-    void make(int table) {
+    void make(int table, const Crowd::Answer& done) {
         const int maker = 2 * table;
         const Form form{{"gamename", "lettertrail"},
                         {"playerscount", "2"},
                         {"info", _info},
                         {"netindex", _players[maker].netindex},
                         {"data", _states[0]}};
-        _crowd.ask(maker, request(maker, "lobby/make", form), [=, this](std::string_view response) {
-            expect(response, "500");
-            _tables[table] = {valueOf(response, "game_id"), valueOf(response, "gametoken")};
+        ask(maker, request(maker, "lobby/make", form), [=, this](std::string_view response) {
+            answer(response, "500", done, [&] {
+                _tables[table].id = valueOf(response, "game_id");
+                _tables[table].token = valueOf(response, "gametoken");
+            });
         });
     }
 
-    void join(int table) {
+    void join(int table, const Crowd::Answer& done) {
         const int player = 2 * table + 1;
         const Form form{{"game_id", _tables[table].id}, {"netindex", _players[player].netindex}};
-        _crowd.ask(player, request(player, "lobby/join", form), [this](auto response) { expect(response, "700"); });
+        ask(player, request(player, "lobby/join", form), [=, this](std::string_view response) {
+            answer(response, "700", done, [&] { _tables[table].isFull = true; });
+        });
     }
 
     TempFolder _folder;
@@ -148,6 +199,7 @@ private:
     std::vector<std::string> _states;
     std::vector<Guest> _players;
     std::vector<Game> _tables;
+    int _connections;
     Crowd _crowd;
     int _errors = 0;
 };
@@ -156,41 +208,106 @@ void reportMachine(benchmark::State& state) {
     getloadavg(&state.counters["machine_load"].value, 1);
 }
 
-/// Every player polls once a second and moves once in the 30 seconds. A request's time counts from when it was due,
-/// so that a stall shows in every request that it holds up.
-void steadyPlay(benchmark::State& state) {
-    constexpr int seconds = 30;
-    const int players = static_cast<int>(state.range(0));
-    Club club(players);
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const Moment start = now();
-        for (int tick = 0; tick < seconds * players; ++tick) {
-            const auto due = start + Seconds(static_cast<double>(tick) / players);
-            while (now() < due)
-                club.crowd().pump();
-            const auto record = [&milliseconds, due] {
-                milliseconds.push_back(std::chrono::duration<double, std::milli>(now() - due).count());
-            };
-            club.poll(tick % players, record);
-            if (tick % seconds == 0)
-                club.move(tick / seconds % (players / 2), record);
-        }
-        club.crowd().drain();
+double percentile(std::vector<double>& values, int percent) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+}
+
+/// Response times in milliseconds, each counted from when its request was due, so that a stall shows in every
+/// request that it holds up.
+struct Timings {
+    std::vector<double> seated; ///< polls and moves of players at their tables
+    std::vector<double> pages;  ///< the smallest static file, as a reference that asks nothing of the game
+    std::vector<double> newcomers;
+    int turnedAway = 0;
+    int cameIn = 0;
+
+    Crowd::Answer record(std::vector<double>& into, auto due) {
+        return [&into, due](std::string_view) {
+            into.push_back(std::chrono::duration<double, std::milli>(now() - due).count());
+        };
     }
-    std::ranges::sort(milliseconds);
-    state.counters = {{"requests", milliseconds.size()},
+};
+
+/// Every player at a table polls once a second and moves once in the 30 seconds; every newcomer tries its next step
+/// once a second, as a game that is told to wait tries again; one request in a hundred is for a static page.
+Timings play(Club& club, int players, int connections) {
+    constexpr int seconds = 30;
+    Timings timings;
+    const Moment start = now();
+    for (int tick = 0; tick < seconds * players; ++tick) {
+        const auto due = start + Seconds(static_cast<double>(tick) / players);
+        while (now() < due)
+            club.crowd().pump();
+        const int player = tick % players;
+        if (club.isPlaying(player / 2)) {
+            club.poll(player, timings.record(timings.seated, due));
+        } else {
+            const auto timed = timings.record(timings.newcomers, due);
+            club.comeIn(player, [&timings, timed](std::string_view response) {
+                ++(isBusy(response) ? timings.turnedAway : timings.cameIn);
+                timed(response);
+            });
+        }
+        if (const int table = tick / seconds % (players / 2); tick % seconds == 0 && club.isPlaying(table))
+            club.move(table, timings.record(timings.seated, due));
+        if (tick % 100 == 0)
+            club.page(tick / 100 % connections, timings.record(timings.pages, due));
+    }
+    club.crowd().drain();
+    return timings;
+}
+
+/// Players up to the server's capacity, all at their tables.
+void steadyPlay(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    const int connections = static_cast<int>(state.range(1));
+    Club club(players, connections, players);
+    Timings timings;
+    for (auto _ : state)
+        timings = play(club, players, connections);
+    state.counters = {{"requests", timings.seated.size()},
                       {"errors", club.errors()},
-                      {"errors_baseline", 0},
-                      {"p50_ms", milliseconds[milliseconds.size() / 2]},
-                      {"p99_ms", milliseconds[milliseconds.size() * 99 / 100]},
-                      {"p99_ms_baseline", 20},
-                      {"slowest_ms", milliseconds.back()},
-                      {"peak_MB", club.peakMegabytes()},
-                      {"peak_MB_baseline", 300}};
+                      {"p50_ms", percentile(timings.seated, 50)},
+                      {"p99_ms", percentile(timings.seated, 99)},
+                      {"page_p99_ms", percentile(timings.pages, 99)},
+                      {"slowest_ms", timings.seated.empty() ? 0 : timings.seated.back()},
+                      {"peak_MB", club.peakMegabytes()}};
     reportMachine(state);
 }
-BENCHMARK(steadyPlay)->Arg(10'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(steadyPlay)
+    ->ArgsProduct({{10'000}, {10'000}})
+    ->ArgsProduct({{20'000}, {10'000}})
+    ->ArgNames({"players", "connections"})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Twice the capacity: as many newcomers as players at their tables, who all try to come in at once.
+void crowdedPlay(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    const int connections = static_cast<int>(state.range(1));
+    Club club(players, connections, players / 2);
+    Timings timings;
+    for (auto _ : state)
+        timings = play(club, players, connections);
+    state.counters = {{"errors", club.errors()},
+                      {"seated_p99_ms", percentile(timings.seated, 99)},
+                      {"page_p99_ms", percentile(timings.pages, 99)},
+                      {"newcomer_p99_ms", percentile(timings.newcomers, 99)},
+                      {"turned_away", timings.turnedAway},
+                      {"came_in", timings.cameIn},
+                      {"peak_MB", club.peakMegabytes()}};
+    reportMachine(state);
+}
+BENCHMARK(crowdedPlay)
+    ->ArgsProduct({{40'000}, {10'000}})
+    ->ArgNames({"players", "connections"})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 /// How many are answered in one second while every connection repeats its request without a pause.
 int answersInASecond(Crowd& crowd, const std::vector<std::string>& requests, const Crowd::Answer& check) {
@@ -214,7 +331,7 @@ int answersInASecond(Crowd& crowd, const std::vector<std::string>& requests, con
 /// Table polls against the smallest static file, in alternating seconds so that both meet the same machine.
 void flatOut(benchmark::State& state) {
     constexpr int players = 64;
-    Club club(players);
+    Club club(players, players, players);
     const std::vector<std::string> pages(players, "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n");
     std::vector<std::string> polls;
     polls.reserve(players);

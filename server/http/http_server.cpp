@@ -36,10 +36,6 @@ Response tooLarge() {
     return failure(413, "the request is too large");
 }
 
-Response busy() {
-    return failure(503, "the server is busy");
-}
-
 Response notHere() {
     return failure(415, "only an upload sends a multipart form");
 }
@@ -76,7 +72,7 @@ HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorP
                        std::vector<std::string> uploadPaths)
     : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _uploadPaths(std::move(uploadPaths)),
       _proxies(options.trustedProxies), _uploadTime(options.uploadTime), _certificate(readPem(options.tlsCertificate)),
-      _key(readPem(options.tlsKey)), _listener(options.listen),
+      _key(readPem(options.tlsKey)), _listener(options.listen), _mostWaiting(options.mostWaiting),
       _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
       _visits(_proxies, options.connectionsPerAddress, options.requestTime),
       _bodies(options.bodiesBudget, options.bodiesPerAddress), _daemon(startDaemon(options), MHD_stop_daemon) {
@@ -162,6 +158,7 @@ std::string HttpServer::url() const {
 void HttpServer::run(const std::function<void()>& everySecond) {
     while (!_stopping || _withWorkers > 0) {
         waitForEvents();
+        _lastPass = std::exchange(_thisPass, 0);
         resumeFinished();
         MHD_run(_daemon.get());
         _visits.cutLate();
@@ -184,6 +181,10 @@ void HttpServer::waitForEvents() {
         eventfd_read(_wakeUp.number(), &count);
 }
 
+bool HttpServer::isCrowded() const {
+    return std::max(_lastPass, _thisPass) > _mostWaiting;
+}
+
 /// Called with each piece of the body, then with none when it is complete, and again after each resumption.
 MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     if (!bytes.empty()) {
@@ -192,9 +193,11 @@ MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     }
     _visits.received(*exchange.visit);
     if (!exchange.response) {
+        ++_thisPass;
         settle(exchange, [&] {
             Request request = exchange.head;
             request.form = readForm(exchange.connection, exchange.body);
+            request.crowded = isCrowded();
             return _handler(request);
         });
     }

@@ -46,6 +46,7 @@ private:
     void resumeFinished();
     Response completed(const Exchange& exchange, Response response) const;
     void waitForEvents();
+    bool isCrowded() const;
 
     const Handler _handler;
     const ErrorPage _errorPage;
@@ -55,12 +56,17 @@ private:
     const std::string _certificate;
     const std::string _key;
     const Listener _listener;
+    const size_t _mostWaiting;
     const Descriptor _wakeUp;
     std::atomic<bool> _stopping = false;
     Visits _visits;
     BodyBudget _bodies;
     BusyLog _busyLog;
     int _withWorkers = 0;
+    /// The requests that the last pass of the loop answered, which all waited at its start, and those of this pass.
+    /// Together they measure the queue in front of the server's thread.
+    size_t _lastPass = 0;
+    size_t _thisPass = 0;
     std::mutex _finishedMutex;
     std::vector<Exchange*> _finished;
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> _daemon;

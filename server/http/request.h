@@ -45,6 +45,8 @@ struct Request {
     Fields cookies;
     /// The Accept-Language header as it came.
     std::string languages;
+    /// More requests wait than the server answers in time, so that newcomers are turned away.
+    bool crowded = false;
 };
 
 } // namespace lt::server

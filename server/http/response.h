@@ -20,6 +20,11 @@ inline Response failure(unsigned status, const std::string& explanation) {
     return {.status = status, .body = explanation + '\n'};
 }
 
+/// Overloaded or stopping: the game tries again a little later.
+inline Response busy() {
+    return failure(503, "the server is busy");
+}
+
 /// What a handler gives back: a response, or slow work that leads to one.
 struct Outcome {
     Outcome(Response ready = {}) : response(std::move(ready)) {}

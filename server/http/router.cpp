@@ -38,6 +38,10 @@ void Router::addScript(std::string_view name, Handler handler) {
     });
 }
 
+void Router::turnAwayWhenCrowded(std::string_view name) {
+    _newcomers.insert(scriptPath(name));
+}
+
 const Router::Route* Router::find(const std::string& path) const {
     if (const auto exact = _routes.find(path); exact != _routes.end())
         return &exact->second;
@@ -52,6 +56,8 @@ Outcome Router::route(const Request& request) const {
     const Route* route = find(request.path);
     if (!route)
         return failure(404, "there is no such page");
+    if (request.crowded && _newcomers.contains(request.path))
+        return busy();
     if (route->post && request.method == "POST")
         return route->post(request);
     if (route->get && (request.method == "GET" || request.method == "HEAD"))

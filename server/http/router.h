@@ -4,6 +4,7 @@
 #include "server/http/request.h"
 #include "server/http/response.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace lt::server {
@@ -54,6 +55,10 @@ public:
         addScript(name, std::bind_front(member, owner));
     }
 
+    /// Past the server's capacity, that script answers at once that the server is busy, so that what it would start
+    /// waits for a quieter moment and the requests of those already at it are answered in time.
+    void turnAwayWhenCrowded(std::string_view name);
+
     Outcome route(const Request& request) const;
 
 private:
@@ -67,6 +72,7 @@ private:
 
     const std::string _clientCode;
     std::unordered_map<std::string, Route> _routes;
+    std::set<std::string, std::less<>> _newcomers;
 };
 
 /// "/multiv5/lobby/list.php" for "lobby/list".

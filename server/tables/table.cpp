@@ -11,10 +11,6 @@ namespace {
 
 using State = GameOnlineData;
 
-State latestState(const Table& table) {
-    return fromJson<State>(table.data).value();
-}
-
 bool isInGame(const State& state, int seat) {
     return state.playersGameScore[seat].playerstatus == PlayerStatus::ingame;
 }
@@ -108,6 +104,12 @@ bool Table::issued(std::string_view turntoken) const {
     return turntoken.starts_with(id);
 }
 
+const GameOnlineData& Table::state() const {
+    if (!parsed)
+        parsed = fromJson<State>(data).value();
+    return *parsed;
+}
+
 int Table::secondsUsed(Time now) const {
     return static_cast<int>(std::max(now - Time(Duration(beginning)), Duration::zero()) / 1s);
 }
@@ -128,23 +130,24 @@ void Table::vacate(int seat) {
     seats[seat].inbox.clear();
     if (!over) {
         seats[seat].departed = true;
-        over = hasEnded(*this, latestState(*this));
+        over = hasEnded(*this, state());
     }
 }
 
 bool Table::play(int seat, const std::string& uploaded, Time now) {
     if (!hasStarted() || over)
         return false;
-    const State before = latestState(*this);
-    const auto after = fromJson<State>(uploaded);
+    const State& before = state();
+    auto after = fromJson<State>(uploaded);
     if (seat != seatToAct(*this, before) || !after || !isValid(*after, settings) ||
         !addsOwnMove(before, *after, seat) || !sparesOthers(*this, before, *after, seat) ||
         !passesTurnOn(*this, before, *after, seat))
         return false;
     data = uploaded;
+    parsed = std::move(after);
     ++turns;
     beginning = now.time_since_epoch().count();
-    over = hasEnded(*this, *after);
+    over = hasEnded(*this, *parsed);
     return true;
 }
 

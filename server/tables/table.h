@@ -59,6 +59,8 @@ struct Table {
     /// `Tables` bumps it at each commit; whatever changes a table in place, and shows in a reply, must bump it too.
     unsigned version = 0;
     PollReplies replies;
+    /// `data` as read at its first use, or as the move that brought it was read, so that no state is read twice.
+    mutable std::optional<GameOnlineData> parsed;
 
     bool hasStarted() const { return std::ssize(seats) == settings.countplayers; }
     bool isDeserted() const;
@@ -68,6 +70,7 @@ struct Table {
     std::string turntoken() const;
     bool issued(std::string_view turntoken) const;
     int secondsUsed(Time now) const;
+    const GameOnlineData& state() const;
 
     void seat(const DataLogin& player, Time now);
     void vacate(int seat);

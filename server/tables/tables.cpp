@@ -8,8 +8,9 @@ namespace lt::server {
 namespace {
 
 bool isSound(const Table& table) {
-    const auto state = fromJson<GameOnlineData>(table.data);
-    return state && isValid(*state, table.settings) && std::ssize(table.seats) <= table.settings.countplayers;
+    table.parsed = fromJson<GameOnlineData>(table.data);
+    return table.parsed && isValid(*table.parsed, table.settings) &&
+           std::ssize(table.seats) <= table.settings.countplayers;
 }
 
 } // namespace
