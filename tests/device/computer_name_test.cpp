@@ -27,5 +27,12 @@ TEST_F(ComputerName, IsTheFirmwaresProductNameOrElseTheHostName) {
     EXPECT_EQ(computerName(root.path(), "studio"), "Aspire A515-54");
 }
 
+TEST_F(ComputerName, IsNeverAPlaceholderThatTheMakerLeftUnfilled) {
+    for (const char* placeholder : {"To Be Filled By O.E.M.\n", "System Product Name\n", "Default string\n"}) {
+        expose("sys/class/dmi/id/product_name", placeholder);
+        EXPECT_EQ(computerName(root.path(), "studio"), "studio") << placeholder;
+    }
+}
+
 } // namespace
 } // namespace lt

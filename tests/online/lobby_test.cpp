@@ -33,6 +33,15 @@ protected:
     }
 };
 
+TEST_F(Lobby, AGuestIsNamedAfterTheComputerWithTheNumberOfItsDataFolder) {
+    NetController& net = *NetController::Instance;
+    net.MakeLocalPlayer();
+    const std::string name = net.localplayer.playername;
+    EXPECT_THAT(name, testing::MatchesRegex("TestDevice[0-9][0-9]"));
+    net.MakeLocalPlayer();
+    EXPECT_EQ(net.localplayer.playername, name) << "the number is drawn once";
+}
+
 TEST_F(Lobby, ListsOnlyTablesThatCanBePlayedHere) {
     enterLobby("101");
     NetTable::NetData unreadable = tableOf("unreadable");

@@ -183,6 +183,27 @@ TEST_F(Widgets, ALongNameStaysInsideWhatClipsItAndOneThatFitsLeavesThePressToIts
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, ALongNameComesDownWhenThePressEndsOffItOrItsListScrollsItHalfAway) {
+    Node& view = addBox({640, 1000}).setClipsChildren(true);
+    Node& row = view.addChild("row").setSizeDelta({560, 100});
+    LongName& crowd = addLongName(row, {560, 100}, join(std::vector<std::string>(6, "Константин"), ", "));
+    frame();
+    const Vec2 centre = crowd.node().worldRect().center();
+
+    press(centre);
+    EXPECT_TRUE(crowd.islong) << "a press shows the whole name";
+    move(centre + Vec2{0, 300});
+    release();
+    frame();
+    EXPECT_FALSE(crowd.islong);
+
+    tap(crowd);
+    ASSERT_TRUE(crowd.islong) << "a tap keeps it shown";
+    row.setAnchoredPosition({0, 460});
+    frame();
+    EXPECT_FALSE(crowd.islong) << "it would lie over what stands above the list";
+}
+
 TEST_F(Widgets, EachTimeItIsShownARandomColourIsAPastelOfAnotherHueThanTheLastGivenOut) {
     ButtonRandColor::prevcolor = colors::clear;
     Node& disc = addBox();

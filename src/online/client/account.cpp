@@ -1,5 +1,6 @@
 #include "base/installation.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/key_store.h"
 #include "engine/devices/platform.h"
@@ -53,7 +54,16 @@ void NetController::DropAccauntAccess() {
 }
 
 std::string NetController::guestName() {
-    return MenuOnlineLogin::CheckOnlyAlphaNumericString(devices().platform.modelName());
+    // Two guests of one computer, each in a data folder of its own, must not share a name: a number drawn once for
+    // the folder tells them apart.
+    const std::string numberKey = "guestnumber";
+    int number = preferences().getInt(numberKey);
+    if (number == 0) {
+        number = randomInt(10, 99);
+        preferences().setInt(numberKey, number);
+        preferences().flush();
+    }
+    return MenuOnlineLogin::CheckOnlyAlphaNumericString(devices().platform.modelName()) + std::to_string(number);
 }
 
 void NetController::MakeLocalPlayer() {

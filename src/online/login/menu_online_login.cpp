@@ -11,6 +11,7 @@
 #include "ui/dialogs/ask_panel.h"
 #include "ui/messages/popup_message.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/long_name.h"
 #include "ui/widgets/my_input_field.h"
 
 #include <re2/re2.h>
@@ -64,6 +65,8 @@ void MenuOnlineLogin::start() {
 }
 
 void MenuOnlineLogin::ShowLoginPanel() {
+    // Nothing of the lobby below stays lifted over the login.
+    LongName::ToShortNameAll();
     InputLogin->tMP_InputField->setTextWithoutNotify("");
     InputPassword->tMP_InputField->setTextWithoutNotify("");
     ShowPanelLike(TypeLoginPanel::Login);

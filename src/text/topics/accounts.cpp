@@ -168,7 +168,7 @@ std::string LocalizationText::index205_1() {
          "How to reset your password.\n\n"
          "- Enter your registered mail in this game.\n\n"
          "- Enter any new password that will be used later when logging in.\n\n"
-         "- Tap the RESET PASSWORD button.\n\n"
+         "- Tap the DROP PASSWORD button.\n\n"
          "- Wait for a letter to the mail that is entered in the login.\n\n"
          "- If there is no letter, please check your spam folder.\n\n"
          "- Confirm password reset via email.\n\n"

@@ -36,8 +36,8 @@ void LongName::ToShortName() {
     framelong->setSize(node().size()).setAnchoredPosition({});
 }
 
-void LongName::ToShortNameAnyBody() {
-    for (const Node* tagged : scene().findByTag(tagobject))
+void LongName::ToShortNameAll(const std::string& tag) {
+    for (const Node* tagged : scene().findByTag(tag))
         if (auto* name = tagged->get<LongName>())
             name->ToShortName();
 }
@@ -47,7 +47,18 @@ void LongName::onPointerDown(Vec2 position) {
     ToLongName();
     Node* outer = node().parent() ? listeningNode(*node().parent()) : nullptr;
     _passedTo = !wasLong && !islong ? outer : nullptr;
+    _liftedByPress = !wasLong && islong;
     passOn(&PointerListener::onPointerDown, position);
+}
+
+void LongName::onPointerUp(Vec2 position) {
+    _letDown = std::exchange(_liftedByPress, false);
+    passOn(&PointerListener::onPointerUp, position);
+}
+
+void LongName::onPointerClick(Vec2 position) {
+    _letDown = false;
+    passOn(&PointerListener::onPointerClick, position);
 }
 
 void LongName::passOn(void (PointerListener::*event)(Vec2), Vec2 position) {
@@ -57,6 +68,8 @@ void LongName::passOn(void (PointerListener::*event)(Vec2), Vec2 position) {
 }
 
 void LongName::update(float) {
+    if (std::exchange(_letDown, false))
+        ToShortName();
     if (islong)
         keepOnScreen();
     else // a layout may size the node after it has started
@@ -76,9 +89,11 @@ float LongName::widest() const {
 }
 
 void LongName::keepOnScreen() {
+    // A name partly scrolled out of its list would lie over what stands beside the list.
     const Rect room = this->room();
-    const Vec2 centre = node().worldRect().center();
-    if (!room.contains(centre)) {
+    const Rect place = node().worldRect();
+    const Vec2 centre = place.center();
+    if (!room.contains(centre) || place.min.y < room.min.y - 0.5f || place.max.y > room.max.y + 0.5f) {
         ToShortName();
         return;
     }

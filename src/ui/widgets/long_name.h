@@ -18,7 +18,8 @@ public:
     bool isShowShortLabelBG = true;
     bool islong = false;
     float padding = 10;
-    std::string tagobject = "LONGNAME";
+    static constexpr const char* defaultTag = "LONGNAME";
+    std::string tagobject = defaultTag;
 
     /// Rich text: escape a name from outside first.
     void SetLabel(const std::string& text) { label->setText(text); }
@@ -26,12 +27,14 @@ public:
     /// Shrinks a name that is wide already.
     void ToLongName();
     void ToShortName();
-    void ToShortNameAnyBody();
+    void ToShortNameAnyBody() const { ToShortNameAll(tagobject); }
+    static void ToShortNameAll(const std::string& tag = defaultTag);
 
     void onPointerDown(Vec2 position) override;
     void onPointerMove(Vec2 position) override { passOn(&PointerListener::onPointerMove, position); }
-    void onPointerUp(Vec2 position) override { passOn(&PointerListener::onPointerUp, position); }
-    void onPointerClick(Vec2 position) override { passOn(&PointerListener::onPointerClick, position); }
+    /// A press that lifted the name and then ends off it, or turns into a scroll, lets it down again.
+    void onPointerUp(Vec2 position) override;
+    void onPointerClick(Vec2 position) override;
 
 protected:
     void start() override;
@@ -47,6 +50,8 @@ private:
     void passOn(void (PointerListener::*event)(Vec2), Vec2 position);
 
     Ref<Node> _passedTo; ///< the control that takes the present press
+    bool _liftedByPress = false;
+    bool _letDown = false; ///< at the next update, unless a click came after the release
 };
 
 } // namespace lt
