@@ -74,6 +74,7 @@ void describeOptions(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--trusted-proxy", options.trustedProxies, "A reverse proxy whose X-Forwarded-For to believe")
         ->check(isIpAddress);
+    addSeconds(app, "--move-grace", options.moveGrace, "Seconds after a turn's time before the server skips it");
     describeLimits(app, options);
     auto* from = app.add_option("--mail-from", options.mailFrom, "The sender of mail")->check(isAddress);
     app.add_option("--smtp", options.smtpUrl, "The mail server; without one, mail goes into the outbox folder")

@@ -34,8 +34,10 @@ public:
 
     /// Applies what the passing of time has brought about.
     void catchUp() try {
-        if (isDue(_nextSeatCheck, 1s))
+        if (isDue(_nextSeatCheck, 1s)) {
             _services.tables.unseatSilent();
+            _services.tables.skipLate(_services.options.moveGrace);
+        }
         if (isDue(_nextCleaning, 1min))
             clean();
     } catch (const std::exception& error) {

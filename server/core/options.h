@@ -16,6 +16,8 @@ struct Options {
     std::string publicUrl; ///< empty for the address listened on
     std::string minVersion = "0";
     Duration seatTimeout = 20s;
+    /// After a move's time and the three seconds in which the turn player's game skips, before the server does.
+    Duration moveGrace = 10s;
     /// Online score names begin with it and "_": the installation's `constscorename`.
     std::string scorePrefix = "lettertrail";
     /// Sessions in memory at most; when they are all taken, the longest idle guests make room.

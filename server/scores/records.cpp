@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "model/game/validation.h"
 #include "model/scores/core_score_controller.h"
+#include "server/tables/standing.h"
 
 #include <cmath>
 
@@ -12,8 +13,7 @@ namespace {
 
 /// What two builds of the same arithmetic may differ by.
 constexpr float tolerance = 0.01f;
-/// Between the game's clock and the server's, time zones included.
-constexpr std::int64_t mostClockDifference = 26 * 3600 * LocalTime::ticksPerSecond;
+constexpr std::int64_t epochInTicks = 621'355'968'000'000'000;
 
 bool isGuest(const std::string& netindex) {
     return netindex.find('$') != std::string::npos;
@@ -25,25 +25,26 @@ bool isSame(const PlayerStatistics& one, const PlayerStatistics& other) {
            std::abs(one.rating - other.rating) <= tolerance;
 }
 
-bool isNear(const std::string& date, const std::string& other) {
-    const auto one = LocalTime::parse(date), two = LocalTime::parse(other);
-    return one && two && std::abs(one->ticks - two->ticks) <= mostClockDifference;
+/// For the order of equal scores, which the server's own clock decides.
+std::string dateOf(std::int64_t milliseconds) {
+    return LocalTime{epochInTicks + milliseconds * (LocalTime::ticksPerSecond / 1000)}.text();
 }
 
-/// Each seat as the games at the table know it when it ends: one who has left counts as out, with no points.
+/// Each seat as the games at the table know it when it ends: one who has left counts as out, with no points. All
+/// of it follows from what the server accepted: the moves, the departures, and when it took each seat's last word.
 std::vector<Player> seated(const Table& table) {
     const GameOnlineData state = fromJson<GameOnlineData>(table.data).value();
     std::vector<Player> players;
+    players.reserve(table.seats.size());
     for (int seat = 0; seat < std::ssize(table.seats); ++seat) {
-        Player& player = players.emplace_back(Player{.index = seat,
-                                                     .netindex = table.seats[seat].netindex,
-                                                     .playertype = PlayerType::online,
-                                                     .playerGameScore = state.playersGameScore.at(seat),
-                                                     .playerStatistics = table.seats[seat].statistics});
-        if (table.seats[seat].departed) {
-            player.playerGameScore.playerstatus = PlayerStatus::outgame;
-            player.playerGameScore.score = 0;
-        }
+        PlayerGameScore standing{.playerstatus =
+                                     table.seats[seat].departed ? PlayerStatus::outgame : PlayerStatus::ingame,
+                                 .date = dateOf(table.seats[seat].lastWord)};
+        players.push_back({.index = seat,
+                           .netindex = table.seats[seat].netindex,
+                           .playertype = PlayerType::online,
+                           .playerGameScore = derivedStanding(state.composedWordlist, seat, standing),
+                           .playerStatistics = table.seats[seat].statistics});
     }
     return players;
 }
@@ -82,20 +83,12 @@ void Records::settle(const Table& table) {
     }
 }
 
-bool Records::agree(const std::string& netindex, const std::string& name, const PlayerStatistics& posted) {
-    auto rows =
-        _database.query("SELECT statistics, settled FROM scores WHERE account = ? AND name = ?", netindex, name);
+bool Records::agree(const std::string& netindex, const std::string& name, const PlayerStatistics& posted) const {
+    auto rows = _database.query("SELECT statistics FROM scores WHERE account = ? AND name = ?", netindex, name);
     if (!rows.executeStep())
         return false;
-    auto settled = fromJson<PlayerStatistics>(rows.getColumn(0).getString());
-    const std::string anchor = rows.getColumn(1).getString();
-    if (!settled || !isSame(posted, *settled))
-        return false;
-    if (posted.date != settled->date && isNear(posted.date, anchor)) {
-        settled->date = LocalTime::parse(posted.date)->text();
-        store(netindex, name, *settled, anchor);
-    }
-    return true;
+    const auto settled = fromJson<PlayerStatistics>(rows.getColumn(0).getString());
+    return settled && isSame(posted, *settled);
 }
 
 void Records::store(const std::string& netindex, const std::string& name, const PlayerStatistics& statistics,

@@ -21,8 +21,8 @@ public:
     void recall(Table& table) const;
     /// Stores the new records of the registered players who are still at a table that has just ended.
     void settle(const Table& table);
-    /// Whether a record that a game posts is the one settled. If it is, its date, the game's clock, is taken.
-    bool agree(const std::string& netindex, const std::string& name, const PlayerStatistics& posted);
+    /// Whether a record that a game posts is the one settled. It changes nothing: the server's clock dates a record.
+    bool agree(const std::string& netindex, const std::string& name, const PlayerStatistics& posted) const;
 
 private:
     void store(const std::string& netindex, const std::string& name, const PlayerStatistics& statistics,

@@ -1,7 +1,9 @@
 #include "server/tables/table.h"
 
 #include "base/json.h"
+#include "model/game/options.h"
 #include "model/game/validation.h"
+#include "server/tables/standing.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -58,15 +60,34 @@ bool addsOwnMove(const State& before, const State& after, int sender) {
     return now.size() == earlier.size() + 1 && now.back().PlayerIndex == sender;
 }
 
+/// What a game does on hearing of a departure.
+PlayerGameScore departed(PlayerGameScore standing) {
+    standing.playerstatus = PlayerStatus::outgame;
+    standing.score = 0;
+    return standing;
+}
+
+/// The other seats' standings are as they were, but for the departures that the sender's game has heard of.
 bool sparesOthers(const Table& table, const State& before, const State& after, int sender) {
     for (int seat = 0; seat < table.settings.countplayers; ++seat) {
         const PlayerGameScore& was = before.playersGameScore[seat];
         const PlayerGameScore& is = after.playersGameScore[seat];
-        if (seat != sender && !table.seats[seat].departed &&
-            (is.playerstatus != was.playerstatus || is.skipturn != was.skipturn))
+        if (seat != sender && is != was && !(table.seats[seat].departed && is == departed(was)))
             return false;
     }
     return true;
+}
+
+/// The sender's own standing follows from its moves; one who only takes over the turn keeps it as it was.
+bool isOwnStanding(const State& before, const State& after, int sender) {
+    if (after.composedWordlist.size() == before.composedWordlist.size())
+        return after.playersGameScore[sender] == before.playersGameScore[sender];
+    return isDerived(after.composedWordlist, sender, after.playersGameScore[sender]);
+}
+
+/// Exactly one standing for each seat: the game ignores more, and they would only make the table large.
+bool hasEverySeat(const Table& table, const State& state) {
+    return std::ssize(state.playersGameScore) == table.settings.countplayers;
 }
 
 bool passesTurnOn(const Table& table, const State& before, const State& after, int sender) {
@@ -75,14 +96,34 @@ bool passesTurnOn(const Table& table, const State& before, const State& after, i
     return after.playerturnindex == expected && (moved || isInGame(after, sender));
 }
 
+State skipped(const Table& table, const State& before, int seat) {
+    State after = before;
+    for (int other = 0; other < table.settings.countplayers; ++other) {
+        if (table.seats[other].departed)
+            after.playersGameScore[other] = departed(after.playersGameScore[other]);
+    }
+    // A seat that was to take over from one who has left is given the turn first, with a whole move's time.
+    if (seat == before.playerturnindex) {
+        after.composedWordlist.push_back({.index = static_cast<int>(before.composedWordlist.size()),
+                                          .PlayerIndex = seat,
+                                          .composetype = ComposeWordType::skip});
+        after.playersGameScore[seat] = derivedStanding(after.composedWordlist, seat, after.playersGameScore[seat]);
+        after.playerturnindex = nextSeat(table, seat, [&](int next) { return isInGame(after, next); });
+    } else {
+        after.playerturnindex = seat;
+    }
+    return after;
+}
+
 } // namespace
 
 bool isOpening(const std::string& data, const GameSettings& settings) {
     const auto state = fromJson<State>(data);
     const auto isFresh = [](const PlayerGameScore& standing) {
-        return standing.playerstatus == PlayerStatus::ingame && standing.skipturn == 0;
+        return standing == PlayerGameScore{.date = standing.date};
     };
     return state && isValid(*state, settings) && state->composedWordlist.size() == 1 &&
+           std::ssize(state->playersGameScore) == settings.countplayers &&
            std::ranges::all_of(state->playersGameScore, isFresh);
 }
 
@@ -139,16 +180,34 @@ bool Table::play(int seat, const std::string& uploaded, Time now) {
         return false;
     const State& before = state();
     auto after = fromJson<State>(uploaded);
-    if (seat != seatToAct(*this, before) || !after || !isValid(*after, settings) ||
+    if (seat != seatToAct(*this, before) || !after || !hasEverySeat(*this, *after) || !isValid(*after, settings) ||
         !addsOwnMove(before, *after, seat) || !sparesOthers(*this, before, *after, seat) ||
-        !passesTurnOn(*this, before, *after, seat))
+        !isOwnStanding(before, *after, seat) || !passesTurnOn(*this, before, *after, seat))
         return false;
+    if (after->composedWordlist.size() > before.composedWordlist.size() &&
+        after->composedWordlist.back().composetype == ComposeWordType::word)
+        seats[seat].lastWord = now.time_since_epoch().count();
     data = uploaded;
     parsed = std::move(after);
     ++turns;
     beginning = now.time_since_epoch().count();
     over = hasEnded(*this, *parsed);
     return true;
+}
+
+bool Table::isLate(Time now, Duration grace) const {
+    // The turn player's own game skips three seconds after the time is up.
+    constexpr Duration gameSkipsAfter = 3s;
+    return hasStarted() && !over && settings.timer != options::noTimer &&
+           now >= Time(Duration(beginning)) + std::chrono::seconds(settings.timer) + gameSkipsAfter + grace;
+}
+
+bool Table::skipLate(Time now, Duration grace) {
+    if (!isLate(now, grace))
+        return false;
+    const State before = state();
+    const int seat = seatToAct(*this, before);
+    return play(seat, toJson(skipped(*this, before, seat)), now);
 }
 
 } // namespace lt::server

@@ -19,6 +19,8 @@ struct Seat {
     std::vector<NetTable::TableMessage> inbox;
     /// The player's online record when the table filled, from which the game at the table begins.
     PlayerStatistics statistics;
+    /// When the server took the player's last word, in milliseconds since the epoch; 0 for none.
+    std::int64_t lastWord = 0;
 
     // Not stored.
     Time lastPoll;
@@ -33,6 +35,7 @@ struct Seat {
         field("departed", departed);
         field("inbox", inbox);
         field("statistics", statistics);
+        field("lastWord", lastWord);
     }
 };
 
@@ -76,6 +79,11 @@ struct Table {
     void vacate(int seat);
     /// Takes the state if it is a lawful next one from that seat.
     bool play(int seat, const std::string& uploaded, Time now);
+    /// Whether the turn's time and `grace` after it have passed, and the server is to skip the turn.
+    bool isLate(Time now, Duration grace) const;
+    /// When it is late, records the skip that the rules give the turn player, or gives the turn of one who has left
+    /// to the next in the game.
+    bool skipLate(Time now, Duration grace);
 
     void fields(auto& field) {
         field("id", id);

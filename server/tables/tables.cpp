@@ -96,6 +96,20 @@ void Tables::unseatSilent() {
         leave(netindex);
 }
 
+void Tables::skipLate(Duration grace) {
+    const Time now = _now();
+    std::vector<std::string> late;
+    for (const auto& [id, table] : _byId) {
+        if (table.isLate(now, grace))
+            late.push_back(id);
+    }
+    for (const std::string& id : late) {
+        Table table = *find(id);
+        if (table.skipLate(now, grace))
+            commit(std::move(table));
+    }
+}
+
 void Tables::keep(Table table) {
     Table& kept = _byId[table.id];
     kept = std::move(table);

@@ -32,6 +32,8 @@ public:
     /// Does nothing for a player without a seat.
     void leave(const std::string& netindex);
     void unseatSilent();
+    /// Skips the turns whose time and `grace` have passed, as the turn players' games should have.
+    void skipLate(Duration grace);
 
 private:
     void keep(Table table);

@@ -75,7 +75,7 @@ TEST_F(Community, RecordsAreSettledFromFinishedTablesAndPostsOnlyAgree) {
     Device cat = guest();
     finishGame(ann, cat);
     const PlayerStatistics loser = ann.scores(ann.me.netindex, {smallBoard}).at(0);
-    EXPECT_THAT(loser, FieldsAre(3, 0, 1, 0, 1.f, 0.f, "АTR", _, 1, 2));
+    EXPECT_THAT(loser, FieldsAre(3, 0, 1, 0, 1.f, FloatEq(0.3f), "АTR", _, 1, 2)) << "half of 3 letters / 5";
     EXPECT_THAT(bob.scores(cat.me.netindex, {smallBoard}), ElementsAre(none)) << "a guest keeps nothing";
 
     finishGame(bob, ann);
@@ -97,13 +97,9 @@ TEST_F(Community, RecordsAreSettledFromFinishedTablesAndPostsOnlyAgree) {
     EXPECT_EQ(ann.sendScore("other_22_1_0", posted), "1002");
     EXPECT_EQ(ann.scores(ann.me.netindex, {smallBoard}).at(0), record);
 
-    posted.date = localNow().plusSeconds(3600).text();
-    EXPECT_EQ(ann.sendScore(smallBoard, posted), "0") << "the game's clock, which may be in another time zone";
-    EXPECT_EQ(ann.scores(ann.me.netindex, {smallBoard}).at(0), posted);
-    PlayerStatistics farOff = posted;
-    farOff.date = "2000/01/01 00:00:00";
-    EXPECT_EQ(ann.sendScore(smallBoard, farOff), "0");
-    EXPECT_EQ(ann.scores(ann.me.netindex, {smallBoard}).at(0), posted) << "a date that would jump the queue";
+    posted.date = "2000/01/01 00:00:00";
+    EXPECT_EQ(ann.sendScore(smallBoard, posted), "0") << "it agrees";
+    EXPECT_EQ(ann.scores(ann.me.netindex, {smallBoard}).at(0), record) << "a date that would jump the queue";
 }
 
 TEST_F(Community, TheTopListIsOpenAndEndsWithTheAskersOwnEntry) {

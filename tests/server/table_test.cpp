@@ -1,3 +1,4 @@
+#include "model/game/options.h"
 #include "server/fixture.h"
 #include "server/tables/chat_lines.h"
 
@@ -51,7 +52,16 @@ TEST_F(Play, OnlyALawfulMoveOfTheTurnPlayerCounts) {
         {"a cell off the board", [](SampleGame& g) { g.playWord().state.composedWordlist.back().composed[0] = 25; }},
         {"keeping the turn", [](SampleGame& g) { g.playWord().state.playerturnindex = 1; }},
         {"putting a rival out", [](SampleGame& g) { g.noteDeparture(2).playWord(); }},
-        {"a skip on a rival's count", [](SampleGame& g) { g.playWord().state.playersGameScore[2].skipturn = 1; }}};
+        {"a skip on a rival's count", [](SampleGame& g) { g.playWord().state.playersGameScore[2].skipturn = 1; }},
+        {"a rival's best word", [](SampleGame& g) { g.playWord().state.playersGameScore[0].bestword = "LOSERLOSER"; }},
+        {"a rival's date", [](SampleGame& g) { g.playWord().state.playersGameScore[2].date = "2000/01/01 00:00:00"; }},
+        {"a best word never played",
+         [](SampleGame& g) { g.playWord().state.playersGameScore[1].bestword = std::string(81, 'W'); }},
+        {"a made-up rating", [](SampleGame& g) { g.playWord().state.playersGameScore[1].rating = 0.5; }},
+        {"a win before the end",
+         [](SampleGame& g) { g.playWord().state.playersGameScore[1].playerGameResult = PlayerGameResult::win; }},
+        {"a skip that is not counted", [](SampleGame& g) { g.skip().state.playersGameScore[1].skipturn = 0; }},
+        {"scores beyond the seats", [](SampleGame& g) { g.playWord().state.playersGameScore.resize(40); }}};
     for (const auto& [name, cheat] : cheats) {
         SampleGame cheated = game;
         cheat(cheated);
@@ -95,6 +105,38 @@ TEST_F(Play, TheNextSeatTakesOverFromOneWhoLeft) {
     EXPECT_EQ(cat.turn(game.playWord()), "0");
     EXPECT_EQ(ann.turn(game.playWord()), "0");
     EXPECT_EQ(cat.turn(game.playWord()), "0");
+}
+
+TEST_F(Play, TheServerSkipsATurnWhoseTimeIsUpAndTwoPutAStallerOut) {
+    SampleGame game;
+    startGame(game, {&ann, &bob});
+    const auto waitPolling = [&](Duration time) {
+        for (Duration waited{0}; waited < time; waited += 1s) {
+            pass(1s);
+            ann.lostPoll();
+            bob.lostPoll();
+        }
+    };
+    EXPECT_EQ(ann.turn(game.playWord()), "0");
+    EXPECT_EQ(bob.turn(game.playWord()), "0");
+    EXPECT_EQ(ann.turn(game.playWord()), "0") << "ann is ahead; bob, whose turn it is, stops moving";
+    ann.poll();
+    waitPolling(120s + 3s + 9s);
+    EXPECT_EQ(ann.poll().subdata.data, "") << "a late move of the turn player's own game would still count";
+    waitPolling(2s);
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.skip().data(), _, Le(1)));
+    EXPECT_EQ(ann.turn(game.playWord()), "0") << "the game goes on";
+    ann.poll();
+    waitPolling(135s);
+    EXPECT_EQ(ann.poll().subdata.data, game.skip().data());
+    EXPECT_EQ(game.state.playersGameScore[1].playerstatus, PlayerStatus::endgame) << "bob's second skip in a row";
+    EXPECT_EQ(bob.turn(game.playWord()), "1002") << "the game is over";
+
+    SampleGame untimed(sampleSettings());
+    untimed.settings.timer = options::noTimer;
+    startGame(untimed, {&ann, &bob});
+    waitPolling(600s);
+    EXPECT_EQ(ann.poll().subdata.data, "") << "a game without a move limit waits";
 }
 
 TEST_F(Play, ASlowStarterLearnsTheSeatsBeforeAnyDeparture) {

@@ -40,6 +40,8 @@ public:
     static BestWord CompareBestWord(std::string_view incomingword, std::string_view byword);
     /// From 0 to 1, by the mean length of the player's moves in this game.
     float CalculateScoreRating(const Player& player) const;
+    /// The same for any list of moves, such as a table's on the game server.
+    static float WordRating(const std::vector<ComposedWord>& played, int playerIndex);
     static float CalculateStatisticsRating(const Player& player);
     /// True when anybody has scored.
     static bool CheckAllPlayerNonZeroResult(const std::vector<Player>& players);

@@ -88,12 +88,15 @@ CoreScoreController::BestWord CoreScoreController::CompareBestWord(std::string_v
 }
 
 float CoreScoreController::CalculateScoreRating(const Player& player) const {
-    const std::vector<ComposedWord>& played = coreController.game.composedWordlist;
-    const auto moves = std::ranges::count(played, player.index, &ComposedWord::PlayerIndex);
+    return WordRating(coreController.game.composedWordlist, player.index);
+}
+
+float CoreScoreController::WordRating(const std::vector<ComposedWord>& played, int playerIndex) {
+    const auto moves = std::ranges::count(played, playerIndex, &ComposedWord::PlayerIndex);
     if (moves == 0)
         return 0;
     // One division keeps a half exact, and nearbyint takes it to the even neighbour.
-    const double hundredths = std::nearbyint(100.0 * pointsOf(played, player.index) / (moves * fullRatingLength));
+    const double hundredths = std::nearbyint(100.0 * pointsOf(played, playerIndex) / (moves * fullRatingLength));
     return std::min(static_cast<float>(hundredths / 100), 1.f);
 }
 

@@ -64,6 +64,7 @@ SampleGame& SampleGame::playWord() {
     standing.bestword = CoreScoreController::CompareBestWord(entry.word, standing.bestword).word;
     standing.skipturn = 0;
     state.composedWordlist.push_back(entry);
+    standing.rating = CoreScoreController::WordRating(state.composedWordlist, entry.PlayerIndex);
     return passTurn();
 }
 
