@@ -213,7 +213,8 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
     playToTheEnd({&*ann, &bob});
     ann->wait(2);
     bob.wait(2);
-    // The server settles the table itself, and finds what each game has computed for its own player.
+    // The server settles the table itself, and finds what each game has computed for its own player; only the date is
+    // the server's own.
     const BestScore top = topList(server->host, "lettertrail_33_1_0");
     for (const auto& [driver, seat] : {std::pair(&*ann, 0), std::pair(&bob, 1)}) {
         Player own = driver->game().players.playerslist.at(seat);
@@ -221,6 +222,7 @@ TEST_F(Online, ARegisteredPlayerIsRememberedMakesAFriendAndEntersTheTopList) {
         ASSERT_NE(listed, top.players.end()) << toJson(top);
         own.playerStatistics.field = 3;
         own.playerStatistics.lang = 1;
+        own.playerStatistics.date = listed->playerStatistics.date;
         EXPECT_EQ(toJson(listed->playerStatistics), toJson(own.playerStatistics));
     }
     const int score = bob.game().players.playerslist[1].playerGameScore.score;
