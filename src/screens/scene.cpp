@@ -69,7 +69,7 @@ void buildScene(Node& canvas) {
     SharedControls shared;
     buildPanels(hub, services, shared);
     buildQuestions(canvas);
-    buildToasts(canvas);
+    buildToasts(canvas, *hub.menuGameLayer->Panel);
     advertisingLayer(canvas);
 
     // The settings start the application, which hides the panels. Being added last, they do so after every other

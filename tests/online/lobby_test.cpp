@@ -205,6 +205,14 @@ TEST_F(Lobby, TablesOnEverySizeLeaveTheSelectorTwoLinesAndTheListTheScreen) {
     for (const ScreenItem& item : shown.items)
         tablesInSight += item.name == "playersnames" && item.rect[1] > rowsEnd;
     EXPECT_GE(tablesInSight, 3);
+
+    tap("D9X9");
+    tap("Button_back");
+    enterLobby();
+    list(tables);
+    wait(0.5);
+    EXPECT_TRUE(screen().find("D9X9")) << "the chosen size comes back into view";
+    EXPECT_TRUE(screen().find("2X2")) << "the other line is left as it was";
 }
 
 } // namespace

@@ -160,5 +160,27 @@ TEST_F(Restarts, ADamagedSlotAndConfigurationCostNothingElse) {
     EXPECT_EQ(playAndLeave(game, 0).composedWordlist.size(), 2u);
 }
 
+TEST(Settings, AToastStandsOverTheTitleAndHidesNoControl) {
+    DriverProcess driver({.browser = false});
+    passFirstRun(driver);
+    driver.tap("Button_config");
+    driver.tap("togglemusic");
+    driver.wait(0.4);
+    driver.tap("Button_othergames");
+    driver.tap("Copy");
+    for (int moment = 0; moment < 2; ++moment, driver.wait(0.4)) {
+        const Screen screen = driver.screen();
+        const ScreenItem* toast = screen.find("text");
+        ASSERT_TRUE(toast) << screen.describe();
+        for (const ScreenItem& item : screen.items) {
+            const bool control =
+                item.name.starts_with("Button_") || item.name.starts_with("toggle") || item.name.starts_with("Toggle");
+            const bool apart =
+                toast->rect[1] + toast->rect[3] <= item.rect[1] || item.rect[1] + item.rect[3] <= toast->rect[1];
+            EXPECT_TRUE(!control || apart) << toast->text << " over " << item.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace lt

@@ -93,6 +93,9 @@ TEST_F(Toasts, StandClearOfTheQuestionOnScreenAndElseInTheirUsualPlace) {
         wait(2);
     }
     EXPECT_FLOAT_EQ(topOfOne("alone again"), usualTop);
+
+    stage->setActive(false);
+    EXPECT_GT(topOfOne("over a menu's title"), usualTop + 300) << "off the list that a menu shows under its title";
 }
 
 class Bubbles : public UiTest {

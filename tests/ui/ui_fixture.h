@@ -17,7 +17,8 @@ protected:
             buildServices(canvas());
             stage = canvas().addChild("stage").stretch();
             buildQuestions(canvas());
-            buildToasts(canvas());
+            // The stage stands for the game screen.
+            buildToasts(canvas(), *stage);
         });
     }
     ~UiTest() override { Language::selectlang = 0; }
@@ -26,7 +27,7 @@ protected:
     Node& addBox(Vec2 size = {100, 100}) { return stage->addChild("box").setSizeDelta(size); }
     bool sleeps() { return !scene().secondsUntilNextFrame(); }
 
-    Ref<Node> stage; ///< below the questions
+    Ref<Node> stage; ///< below the questions; the game screen, to the toasts
 
 private:
     ModelLifetime _model;

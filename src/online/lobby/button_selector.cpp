@@ -1,6 +1,7 @@
 #include "online/lobby/button_selector.h"
 
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "ui/widgets/buttons.h"
@@ -31,6 +32,18 @@ void ButtonSelector::SetSelector(int index) {
     const Vec2i selection = IndexToXY(index, rowLength());
     currentSelectField = selection.x;
     currentSelectDiagonal = selection.y;
+    _revealChosen = true;
+}
+
+void ButtonSelector::update(float) {
+    if (!std::exchange(_revealChosen, false) || !selectionShown())
+        return;
+    const Node& chosen = listselectbutitemfsize[selectedIndex()]->node();
+    for (Node* outer = chosen.parent(); outer; outer = outer->parent())
+        if (auto* row = outer->get<ScrollView>()) {
+            row->reveal(chosen);
+            return;
+        }
 }
 
 void ButtonSelector::SetButtonsFieldSize(const std::vector<bool>& flags) {

@@ -24,7 +24,7 @@ EffectSimple& buildEffects(Node& parent, Image& tiles);
 /// Above the screens.
 AskPanel& buildQuestions(Node& parent);
 /// Above the questions.
-PopupMessage& buildToasts(Node& parent);
+PopupMessage& buildToasts(Node& parent, Node& gameScreen);
 /// A spinner over all of `parent`, hidden at first. It stops the pointer.
 PanelWaiter& buildWaiter(Node& parent, const std::string& name);
 /// The same without the shade, for one area of a screen.

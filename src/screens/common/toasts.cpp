@@ -28,7 +28,7 @@ Template<prefsettext> toast() {
 
 } // namespace
 
-PopupMessage& buildToasts(Node& parent) {
+PopupMessage& buildToasts(Node& parent, Node& gameScreen) {
     Node& holder = parent.addChild("toasts").stretch();
     auto& toasts = holder.add<PopupMessage>();
     toasts.Panel = holder.addChild("Panel").stretch();
@@ -38,8 +38,11 @@ PopupMessage& buildToasts(Node& parent) {
     toasts.offsetup = gap;
     auto& place = column.add<ToastPlace>();
     place.toasts = toasts;
-    // Below the game's badges, history and timer, and below the title of every other screen.
+    // Below the game's badges, history and timer, where the board's top row and the word label lose little for a
+    // moment; on every other screen over its title, off the list below it that a toast would cut into.
+    place.gameScreen = gameScreen;
     place.usualTop = topBarDepth;
+    place.menuTop = 0;
     place.margin = gap;
     return toasts;
 }

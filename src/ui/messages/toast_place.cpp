@@ -27,6 +27,7 @@ void ToastPlace::update(float) {
 }
 
 float ToastPlace::top() const {
+    const float usualTop = gameScreen && gameScreen->activeInHierarchy() ? this->usualTop : menuTop;
     const std::optional<Rect> box = questionBox();
     if (!box)
         return usualTop;
