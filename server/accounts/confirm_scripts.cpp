@@ -120,7 +120,8 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
         [ticket, password] {
             return Ticket{ticket.address, hashPassword(password), ticket.name};
         },
-        std::bind_front(&ConfirmScripts::mailLink, this, procedure, askedLanguage(request.languages)));
+        std::bind_front(&ConfirmScripts::mailLink, this, procedure, askedLanguage(request.languages)),
+        Share{ticket.address, request.origin});
 }
 
 /// In the game's language, or in both when the game did not say.
@@ -189,7 +190,8 @@ Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& reque
                 return redirect(link);
             }
             return redirect(fmt::format("{}?{}&done=1", scriptPath(procedure.page), lang));
-        });
+        },
+        Share{ticket->address, request.origin});
 }
 
 bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) {

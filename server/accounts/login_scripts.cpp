@@ -54,7 +54,8 @@ Outcome LoginScripts::checkPassword(const Request& request, const std::string& a
             _failuresByOrigin.giveBack(request.origin);
             _failuresByAccount.giveBack(attempt);
             return admitAccount(request, *account);
-        });
+        },
+        Share{address, request.origin});
 }
 
 Response LoginScripts::admitAccount(const Request& request, const Account& checked) {

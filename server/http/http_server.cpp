@@ -243,7 +243,12 @@ Response HttpServer::completed(const Exchange& exchange, Response response) cons
 
 bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
     exchange.then = std::move(outcome.then);
-    const bool accepted = outcome.workers->submit([this, &exchange, work = std::move(outcome.work)] {
+    const auto finish = [this, &exchange] {
+        const std::scoped_lock lock(_finishedMutex);
+        _finished.push_back(&exchange);
+        eventfd_write(_wakeUp.number(), 1);
+    };
+    const auto work = [this, &exchange, finish, work = std::move(outcome.work)] {
         try {
             if (_stopping)
                 exchange.then = busy;
@@ -252,10 +257,15 @@ bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
         } catch (...) {
             exchange.then = [error = std::current_exception()]() -> Outcome { std::rethrow_exception(error); };
         }
-        const std::scoped_lock lock(_finishedMutex);
-        _finished.push_back(&exchange);
-        eventfd_write(_wakeUp.number(), 1);
-    });
+        finish();
+    };
+    // Another share with fewer jobs waiting has taken this one's place.
+    const auto dropped = [this, &exchange, finish] {
+        _busyLog.note(BusyLog::workers);
+        exchange.then = busy;
+        finish();
+    };
+    const bool accepted = outcome.workers->submit(work, outcome.share, dropped);
     _withWorkers += accepted;
     return accepted;
 }

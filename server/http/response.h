@@ -1,13 +1,13 @@
 #pragma once
 
+#include "server/core/workers.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace lt::server {
-
-class Workers;
 
 struct Response {
     unsigned status = 200;
@@ -31,16 +31,19 @@ struct Outcome {
 
     Response response;
     Workers* workers = nullptr;
+    Share share;
     std::function<void()> work;
     std::function<Outcome()> then;
 };
 
 /// Runs `work` on a worker, where it must own all that it touches, and `then` with its result back on the server's
-/// thread. Other requests are served in between, so `then` checks again whatever it relies on.
-Outcome defer(Workers& workers, auto work, auto then) {
+/// thread. Other requests are served in between, so `then` checks again whatever it relies on. The work counts
+/// towards `share`; when others crowd the workers, work of a share with less waiting goes first.
+Outcome defer(Workers& workers, auto work, auto then, Share share = {}) {
     const auto result = std::make_shared<decltype(work())>();
     Outcome outcome;
     outcome.workers = &workers;
+    outcome.share = std::move(share);
     outcome.work = [result, work = std::move(work)] { *result = work(); };
     outcome.then = [result, then = std::move(then)]() -> Outcome { return then(*result); };
     return outcome;

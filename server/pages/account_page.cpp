@@ -76,7 +76,8 @@ Outcome AccountPage::change(const Request& request) {
 }
 
 Outcome AccountPage::changeAvatar(const Visit& visit, const std::string& upload) {
-    if (!_uploadsByAccount.take(accountOf(visit.token).value().netindex))
+    const std::string netindex = accountOf(visit.token).value().netindex;
+    if (!_uploadsByAccount.take(netindex))
         return redirect(accountPageAddress(visit.language, Notice::tooOften));
     return defer(
         _services.computing, [upload] { return makeAvatar(upload); },
@@ -84,7 +85,8 @@ Outcome AccountPage::changeAvatar(const Visit& visit, const std::string& upload)
             if (const auto account = accountOf(visit.token); account && png)
                 _services.accounts.setAvatar(account->netindex, *png);
             return redirect(accountPageAddress(visit.language, png ? Notice::pictureSaved : Notice::badPicture));
-        });
+        },
+        Share{.account = netindex});
 }
 
 Response AccountPage::avatar(const Request& request) const {

@@ -214,6 +214,30 @@ TEST_F(Outside, OnlyTheUploadTakesAMultipartBodyAndNoneHasMoreFieldsThanAForm) {
     reportVictim("tiny fields");
 }
 
+TEST_F(Outside, TheOwnerLogsInWhileAHundredAddressesGuessAtTheAccount) {
+    start();
+    Device owner = member("ann");
+    owner.logOut();
+    const std::string guess =
+        encodeForm({{"login", "ann@example.org"}, {"password", "wrong"}, {"netversion", "1.0.0"}});
+    std::vector<std::unique_ptr<Socket>> guesses;
+    for (int address = 1; address <= 100; ++address) {
+        for (int again = 0; again < 3; ++again)
+            guesses.push_back(begin(fmt::format("127.0.1.{}", address), formHead("login/login", guess.size()), guess));
+    }
+    const auto logIn = [&](Device& device, const std::string& name) {
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(device.logIn(name + "@example.org", samplePassword), "100") << name;
+        victimTimes.push_back(std::chrono::steady_clock::now() - began);
+    };
+    owner.from = "127.0.0.3";
+    logIn(owner, "ann");
+    Device other = member("bob");
+    other.from = "127.0.0.4";
+    logIn(other, "bob");
+    reportVictim("password guesses");
+}
+
 TEST_F(Outside, StrangersCannotBefriendLikeOrComplain) {
     start();
     Device ann = member("ann"), bob = member("bob"), eve = member("eve");
