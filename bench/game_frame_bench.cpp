@@ -20,6 +20,13 @@ using namespace parts;
 class CrowdedGame : public TestDevices {
 public:
     static constexpr size_t moveCount = 70;
+    /// Of the last moves, each with the game as it stood before it.
+    static constexpr size_t keptMoves = 20;
+
+    struct Move {
+        Game before;
+        ComposedWord word;
+    };
 
     CrowdedGame() {
         preferences().setInt("firstconfig0", 1);
@@ -34,10 +41,16 @@ public:
                          .timer = options::noTimer});
         model.playersController.SetNamePlayers(configuration().playersname);
         ServerController::Instance->RunGame();
-        while (game().composedWordlist.size() < moveCount)
-            Field::TurnAccepted(findMove());
+        while (game().composedWordlist.size() < moveCount) {
+            const ComposedWord word = findMove();
+            if (game().composedWordlist.size() + keptMoves >= moveCount)
+                lastMoves.push_back({game(), word});
+            Field::TurnAccepted(word);
+        }
         liftCover();
     }
+
+    std::vector<Move> lastMoves;
 
     static ComposedWord findMove() {
         const Position position = Position::of(game(), boardLetters(game()), game().gameSettings.fieldsize);
@@ -108,16 +121,17 @@ void newStateFrame(benchmark::State& state) {
     });
 }
 
-/// The same with all that a local move does before it, the save to disk included.
+/// The same with all that a local move does before it, the save included. Each frame plays another of the last
+/// moves, so that the save always has a new state to write.
 void acceptedWordFrame(benchmark::State& state) {
     CrowdedGame table;
-    const Game before = game();
-    const ComposedWord move = CrowdedGame::findMove();
+    size_t played = 0;
     measure(state, [&] {
-        game() = before;
+        const CrowdedGame::Move& move = table.lastMoves[played++ % table.lastMoves.size()];
+        game() = move.before;
         GameController::Instance->OnceReceiveFromServer();
         table.liftCover();
-        return table.timedFrame([&] { Field::TurnAccepted(move); });
+        return table.timedFrame([&] { Field::TurnAccepted(move.word); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "base/preferences.h"
 
+#include "base/disk_sync.h"
 #include "base/files.h"
 #include "base/log.h"
 
@@ -29,6 +30,7 @@ Preferences::Preferences(const std::filesystem::path& file) {
             throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
         open(file);
     }
+    _sync = std::make_unique<DiskSync>(file);
 }
 
 Preferences::~Preferences() {
@@ -42,8 +44,9 @@ void Preferences::open(const std::filesystem::path& file) {
         throw SQLite::Exception("the file is read-only", SQLITE_READONLY);
     if (_database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok")
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
-    // The log costs one sync a flush, where a rollback journal costs three.
-    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    // A flush only writes the log, which outlives the process. `DiskSync` alone syncs the log and folds it into the
+    // file; the log begins anew only after that, so that this connection never needs a sync of its own.
+    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0;"
                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 
     for (SQLite::Statement rows(*_database, "SELECT key, value FROM preferences"); rows.executeStep();) {
@@ -99,6 +102,7 @@ bool Preferences::flush() {
         return false;
     }
     _changed.clear();
+    _sync->request();
     return true;
 }
 

@@ -13,6 +13,8 @@ class Database;
 
 namespace lt {
 
+class DiskSync;
+
 /// The key-value store of integers and texts. Changes are in memory until `flush`, or until the store ends.
 class Preferences {
 public:
@@ -43,7 +45,8 @@ public:
     void setString(const std::string& key, std::string value);
     void remove(const std::string& key);
 
-    /// Stores every change in one durable transaction. A failure is logged, and the next flush tries again.
+    /// Stores every change in one transaction, which the end of the process cannot undo, and has a thread of its own
+    /// take it through to the disk. A failure is logged, and the next flush tries again.
     bool flush();
 
 private:
@@ -54,6 +57,7 @@ private:
     void store(const std::string& key);
 
     std::unique_ptr<SQLite::Database> _database;
+    std::unique_ptr<DiskSync> _sync;
     std::map<std::string, Value> _values;
     std::set<std::string> _changed;
     int _batches = 0;

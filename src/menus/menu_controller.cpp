@@ -1,5 +1,6 @@
 #include "menus/menu_controller.h"
 
+#include "base/memory.h"
 #include "board/keyboard/alpha_controller.h"
 #include "coins/shop/menu_shop.h"
 #include "coins/wheel/panel_fortuna.h"
@@ -49,6 +50,8 @@ void MenuController::ShowMenuMain() {
     menuMain->ActionShowPanel();
     menuMain->_gameType = GameType::none;
     CoreController::CoreBuild().game = {};
+    // Once the game's screen is gone, at the end of this frame.
+    invoke("releaseFreeMemory", 0, releaseFreeMemory);
 }
 
 void MenuController::ShowMenuOnline() {

@@ -2,7 +2,9 @@
 #include "support/test_environment.h"
 
 #include <SQLiteCpp/Database.h>
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 namespace lt {
 namespace {
@@ -24,6 +26,27 @@ TEST(Preferences, KeepsWhatWasFlushed) {
     EXPECT_EQ(stored.getInt("text"), 0);
     EXPECT_FALSE(stored.has("gone"));
     EXPECT_FALSE(stored.has("pending"));
+}
+
+TEST(Preferences, AFlushOutlivesAKillThatComesBeforeItsSync) {
+    const TempFolder folder;
+    const auto file = folder.path() / "p.db";
+    Preferences(file).setInt("first", 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A reader that began before the flush keeps the sync from taking the flush's pages.
+        SQLite::Database reader(file.string(), SQLite::OPEN_READONLY);
+        reader.exec("BEGIN");
+        reader.execAndGet("SELECT count(*) FROM preferences");
+        Preferences store(file);
+        store.setInt("second", 2);
+        store.flush();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Preferences(file).getInt("second"), 2);
 }
 
 TEST(Preferences, ABatchStoresNothingUntilItEnds) {

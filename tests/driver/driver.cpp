@@ -32,6 +32,9 @@ Driver::Driver(const LaunchOptions& launch, const Options& options)
     puppet.beforeFrame.add([this] {
         _http.finishRequests();
         ++_frames;
+        // The log has what the devices recorded, so that the driver holds none of it and measures the game alone.
+        _audio.played.clear();
+        _platform.openedUrls.clear();
     });
 
     const Vec2 size = launch.size ? Vec2{static_cast<float>(launch.size->x), static_cast<float>(launch.size->y)}

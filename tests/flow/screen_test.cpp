@@ -93,6 +93,28 @@ TEST_F(GameScreen, TheHistoryHasFourViews) {
     }
 }
 
+TEST_F(GameScreen, ANewWordAddsItsRowAndAnyOtherChangeWritesEveryRowAnew) {
+    start({.type = GameType::friends});
+    play(tape);
+    const auto rowsNow = [] { return std::vector(list().historeLabelsList); };
+    const auto before = rowsNow();
+    play(paper);
+    wait(0.1);
+    ASSERT_EQ(list().historeLabelsList.size(), 3u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), list().historeLabelsList.begin()));
+
+    configuration().showlenghtwords = false;
+    GameController::Instance->OnceReceiveFromServer();
+    EXPECT_EQ(list().historeLabelsList[1]->Label->text(), "TAP<color=#ff0000>E</color>");
+
+    const auto grown = rowsNow();
+    parts::game().composedWordlist.pop_back();
+    GameController::Instance->OnceReceiveFromServer();
+    wait(0.1);
+    EXPECT_EQ(list().historeLabelsList.size(), 2u);
+    EXPECT_FALSE(grown[1]) << "a shorter list is written anew";
+}
+
 TEST_F(GameScreen, TheNewestWordScrollsIntoViewAndATapExplainsAnOlderOne) {
     start({.type = GameType::friends});
     for (const auto& word : {tape, paper, apex})

@@ -160,6 +160,23 @@ TEST_F(PowerCut, LeavesEverythingAsItWasBeforeOrAfterTheMove) {
     }
 }
 
+using Kill = SavedGame;
+
+/// The disk's sync of a move comes after the move shows, and the kill comes at once, in between.
+TEST_F(Kill, RightAfterAMoveShowsKeepsTheMove) {
+    const TempFolder folder;
+    copyTo(folder);
+    DriverProcess driver({.data = folder.path()});
+    continueGame(driver);
+    steps::playTurn(driver);
+    const std::vector<ComposedWord> shown = driver.game().composedWordlist;
+    driver.kill();
+
+    const auto slot = fromJson<SaveController::Slot>(stored(folder, slotKey));
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(fromJson<Game>(slot->recordslist.back()).value().composedWordlist, shown);
+}
+
 using DamagedFiles = SavedGame;
 
 TEST_F(DamagedFiles, NeverCrashOrTrapThePlayer) {

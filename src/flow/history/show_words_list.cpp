@@ -1,12 +1,16 @@
 #include "flow/history/show_words_list.h"
 
 #include "base/unicode.h"
+#include "flow/parts.h"
 #include "flow/screen/accent.h"
 #include "model/config/core_config_controller.h"
 #include "model/core_controller.h"
+#include "text/language.h"
 #include "text/localization_text.h"
 #include "text/rich_tags_text.h"
 #include "ui/themes/theme_followers.h"
+
+#include <fmt/core.h>
 
 namespace lt {
 namespace {
@@ -39,6 +43,15 @@ std::string wordLine(const ComposedWord& entry) {
            (length >= longWord ? mayBreak : "") + CoreConfigController::CoreBuild().ShowLenghtWord(length);
 }
 
+/// All that a row's texts depend on beside its entry.
+std::string rowLook() {
+    std::string look = fmt::format("{} {} {} {}|", configuration().markinsertletter, configuration().showlenghtwords,
+                                   Language::selectlang, insertedLetterColor());
+    for (const Player& player : parts::game().players.playerslist)
+        look += player.pname + '|';
+    return look;
+}
+
 void write(Label& label, const std::string& text) {
     label.setText(text);
     label.setColor(DinamicTextColorByConfig::ColorCurrent());
@@ -48,9 +61,19 @@ void write(Label& label, const std::string& text) {
 } // namespace
 
 void ShowWordsList::UpdateHistory(const std::vector<ComposedWord>& composedWords, const Action& action) {
-    ClearHistory();
-    for (const ComposedWord& entry : composedWords)
-        addRow(entry, action);
+    std::string look = rowLook();
+    const bool onlyGrew = look == _look && _entries.size() == historeLabelsList.size() &&
+                          _entries.size() <= composedWords.size() &&
+                          std::equal(_entries.begin(), _entries.end(), composedWords.begin());
+    if (!onlyGrew) {
+        ClearHistory();
+        _entries.clear();
+        _look = std::move(look);
+    }
+    for (size_t entry = _entries.size(); entry < composedWords.size(); ++entry) {
+        addRow(composedWords[entry], action);
+        _entries.push_back(composedWords[entry]);
+    }
     fitContent();
 }
 

@@ -20,7 +20,8 @@ public:
     Ref<Image> BG;
     std::vector<Ref<HistoreLabel>> historeLabelsList;
 
-    /// Makes every row anew; a tap on one calls `action` with its entry.
+    /// Gives every entry its row; a tap on one calls `action` with its entry. A list that has only grown since the
+    /// last call, shown in the same way, gets rows for its new entries alone.
     void UpdateHistory(const std::vector<ComposedWord>& composedWords, const Action& action);
     /// Marks the entry's row. True when it has one: `wordpos` then is the content position that centres it.
     bool ShowWordInList(std::optional<ComposedWord> composedWord, Vec2& wordpos);
@@ -45,6 +46,10 @@ protected:
 
 private:
     void addRow(const ComposedWord& entry, const Action& action);
+
+    /// What the rows show: an entry each, and the options, language and names that they were written with.
+    std::vector<ComposedWord> _entries;
+    std::string _look;
 };
 
 } // namespace lt

@@ -34,6 +34,18 @@ void dropDamagedStates(const std::string& slotname) {
     SaveController::SaveSlot(slotname, slot);
 }
 
+/// The slot stored last, as stored and as read: every hand-over adds to it, and need not read it back.
+struct StoredSlot {
+    std::string key;
+    std::string text;
+    SaveController::Slot slot;
+};
+
+StoredSlot& lastStored() {
+    static StoredSlot stored;
+    return stored;
+}
+
 } // namespace
 
 std::string SaveController::gamename() const {
@@ -76,11 +88,17 @@ void SaveController::GameStateErase() const {
 }
 
 SaveController::Slot SaveController::LoadSlot(const std::string& slotname) {
+    if (const StoredSlot& stored = lastStored();
+        slotname == stored.key && preferences().getString(slotname) == stored.text)
+        return stored.slot;
     return loadRecord<Slot>(slotname).value_or(Slot{});
 }
 
 void SaveController::SaveSlot(const std::string& slotname, const Slot& slot) {
-    storeRecord(slotname, slot);
+    StoredSlot& stored = lastStored();
+    stored = {slotname, toJson(slot), slot};
+    preferences().setString(slotname, stored.text);
+    preferences().flush();
 }
 
 void SaveController::SlotErase(const std::string& slotname) {
