@@ -46,6 +46,14 @@ void describeLimits(CLI::App& app, Options& options) {
     addMegabytes(app, "--bodies-per-address", options.bodiesPerAddress, "The share of that of one network address");
     addSeconds(app, "--request-time", options.requestTime, "Seconds for a request's headers, and for its body");
     addSeconds(app, "--upload-time", options.uploadTime, "Seconds for an upload's body");
+    app.add_option("--most-reports", options.mostReports, "Complaints, and suggested words, kept at most, each")
+        ->check(CLI::Range(1, 10'000'000))
+        ->capture_default_str();
+    app.add_option_function<int>(
+           "--report-days", [&options](int days) { options.reportsKept = std::chrono::days(days); },
+           "Days for which complaints and suggested words are kept")
+        ->check(CLI::Range(1, 36'500))
+        ->default_str(std::to_string(std::chrono::duration_cast<std::chrono::days>(options.reportsKept).count()));
 }
 
 void describeOptions(CLI::App& app, Options& options) {

@@ -62,6 +62,7 @@ private:
         _services.sessions.endIdle();
         _services.tickets.forgetExpired();
         _services.encounters.forgetOld();
+        _services.reports.forgetOld();
         for (const std::string& netindex : _services.accounts.dueForDeletion()) {
             _services.sessions.end(netindex);
             _services.accounts.erase(netindex);

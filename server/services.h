@@ -2,6 +2,7 @@
 
 #include "server/accounts/accounts.h"
 #include "server/accounts/encounters.h"
+#include "server/accounts/reports.h"
 #include "server/accounts/sessions.h"
 #include "server/accounts/tickets.h"
 #include "server/core/options.h"
@@ -28,6 +29,7 @@ struct Services {
     Accounts accounts{database, now};
     Tickets tickets{database, now};
     Encounters encounters{database, now};
+    Reports reports{database, now, options.mostReports, options.reportsKept};
     Records records{database, options.scorePrefix};
     Tables tables{database, now, options.seatTimeout,
                   std::bind_front(bringAbout, std::ref(records), std::ref(encounters))};

@@ -11,7 +11,8 @@ constexpr size_t longestDescription = 4096;
 } // namespace
 
 ActionScripts::ActionScripts(Services& services, Router& router)
-    : _services(services), _complaintsByPlayer(services.now, 20, 1h), _wordsByOrigin(services.now, 120, 1h) {
+    : _services(services), _complaintsByPlayer(services.now, 20, 1h), _complaintsByOrigin(services.now, 60, 1h),
+      _wordsByPlayer(services.now, 20, 1h), _wordsByOrigin(services.now, 120, 1h) {
     router.script("action/addfriend", this, &ActionScripts::addFriend);
     router.script("action/like", this, &ActionScripts::like);
     router.script("action/sendclaim", this, &ActionScripts::complain);
@@ -50,12 +51,9 @@ Response ActionScripts::like(const Request& request) {
 
 Response ActionScripts::complain(const Request& request) {
     const auto [sender, target] = twoAccounts(request);
-    if (!_complaintsByPlayer.take(sender))
+    if (!_complaintsByPlayer.take(sender) || !_complaintsByOrigin.take(request.origin) ||
+        !_services.reports.complain(sender, target))
         return codeReply(code::refused);
-    // Until the operator has dealt with the first.
-    _services.database.run("INSERT INTO complaints(sent, sender, target) SELECT ?1, ?2, ?3 WHERE NOT EXISTS "
-                           "(SELECT 1 FROM complaints WHERE sender = ?2 AND target = ?3)",
-                           unixSeconds(_services.now()), sender, target);
     return codeReply(code::ok);
 }
 
@@ -67,10 +65,9 @@ Response ActionScripts::suggestWord(const Request& request) {
     const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
     if (word.empty())
         throw BadRequest("\"word\" is missing");
-    if (!_wordsByOrigin.take(request.origin))
+    if (!_wordsByOrigin.take(request.origin) || !_wordsByPlayer.take(sender.netindex) ||
+        !_services.reports.suggest(sender.netindex, lang, word, description))
         return codeReply(code::refused);
-    _services.database.run("INSERT INTO word_feedback VALUES(?, (SELECT id FROM accounts WHERE id = ?), ?, ?, ?)",
-                           unixSeconds(_services.now()), sender.netindex, lang, word, description);
     return codeReply(code::ok);
 }
 

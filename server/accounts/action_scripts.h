@@ -26,6 +26,8 @@ private:
 
     Services& _services;
     RateLimit _complaintsByPlayer;
+    RateLimit _complaintsByOrigin;
+    RateLimit _wordsByPlayer;
     RateLimit _wordsByOrigin;
 };
 

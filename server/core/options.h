@@ -38,6 +38,9 @@ struct Options {
     Duration requestTime = 30s;
     /// The same for the body of an upload, which may be a photo on a slow line.
     Duration uploadTime = 300s;
+    /// Complaints, and suggested words, that wait for the operator at most, each; and how long they are kept.
+    int mostReports = 10'000;
+    Duration reportsKept = std::chrono::days(90);
     std::string smtpUrl;  ///< empty to write mail into the outbox
     std::string smtpUser; ///< empty for the sender's address
     std::string smtpPassword;

@@ -238,6 +238,29 @@ TEST_F(Outside, TheOwnerLogsInWhileAHundredAddressesGuessAtTheAccount) {
     reportVictim("password guesses");
 }
 
+TEST_F(Outside, SuggestedWordsAreBoundedByPlayerAddressAndInAll) {
+    start({"--most-reports", "30"});
+    const auto suggest = [](Device& device, int word) {
+        return device
+            .script("action/sendfeedback", {{"netindex", device.me.netindex},
+                                            {"word", fmt::format("WORD{}", word)},
+                                            {"anotation", std::string(4000, 'x')},
+                                            {"lang", "1"}})
+            .code();
+    };
+    Device ann = member("ann");
+    for (int word = 0; word < 20; ++word)
+        ASSERT_EQ(suggest(ann, word), "0") << word;
+    EXPECT_EQ(suggest(ann, 20), "1002") << "20 an hour from one player";
+    for (int address = 1; address <= 20; ++address) {
+        Device visitor(url);
+        visitor.from = fmt::format("127.0.2.{}", address);
+        ASSERT_EQ(visitor.logIn(), "101");
+        EXPECT_EQ(suggest(visitor, address), address <= 10 ? "0" : "1002") << "30 waiting at most";
+    }
+    EXPECT_EQ(select("SELECT count(*) FROM word_feedback"), "30");
+}
+
 TEST_F(Outside, StrangersCannotBefriendLikeOrComplain) {
     start();
     Device ann = member("ann"), bob = member("bob"), eve = member("eve");

@@ -64,6 +64,12 @@ TEST_F(Community, TheOperatorCanReadSuggestedWords) {
     const Form word{{"netindex", visitor.me.netindex}, {"word", "ЁЖ"}, {"anotation", "');\x1b--"}, {"lang", "0"}};
     EXPECT_EQ(visitor.script("action/sendfeedback", word).code(), "0");
     EXPECT_EQ(select("SELECT language, word, description FROM word_report"), "ru|ЁЖ|');--");
+    pass(std::chrono::days(89));
+    guest();
+    EXPECT_THAT(select("SELECT word FROM word_report"), "ЁЖ");
+    pass(std::chrono::days(2));
+    guest();
+    EXPECT_THAT(select("SELECT word FROM word_report"), "") << "kept for 90 days";
 }
 
 TEST_F(Community, RecordsAreSettledFromFinishedTablesAndPostsOnlyAgree) {
