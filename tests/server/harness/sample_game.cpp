@@ -45,7 +45,8 @@ GameSettings sampleSettings(int players, int side) {
 }
 
 SampleGame::SampleGame(GameSettings chosen) : settings(std::move(chosen)) {
-    state.playersGameScore.resize(settings.countplayers);
+    // Of one date, so that two samples of one game are alike whenever they were made.
+    state.playersGameScore.resize(settings.countplayers, PlayerGameScore{.date = "2026/01/01 12:00:00"});
     state.composedWordlist = {startingWord(settings)};
     state.playerturnindex = settings.firstturn;
 }
