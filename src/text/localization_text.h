@@ -159,6 +159,7 @@ struct LocalizationText {
     static std::string index40_14();                       ///< Player name
     static std::string index40_15();                       ///< There is already such a name
     static std::string index40_16();                       ///< Player
+    static std::vector<std::string> index40_16_forms();    ///< Игрок, Player
     static std::string index40_17();                       ///< Statistics on the selected field
     static std::string index40_17_1();                     ///< There is no result for your selected field
 

@@ -59,6 +59,13 @@ TEST_F(GameScreen, BadgesSpreadOverTheStripOrScrollToTheTurn) {
     tap("Button_ready");
     EXPECT_EQ(topBar().info->text(), "(2/3) Your turn");
 
+    start({.type = GameType::friends, .players = 4});
+    const Rect viewport = parts::strip().ScrollPlayers->viewport->worldRect();
+    for (const auto& badge : parts::strip().itemlist) {
+        const Rect place = badge->node().worldRect();
+        EXPECT_TRUE(place.min.x >= viewport.min.x && place.max.x <= viewport.max.x) << "four badges fit, none cut";
+    }
+
     start({.type = GameType::friends, .players = 10, .firstturn = 6});
     EXPECT_NEAR(strip().itemlist[6]->node().worldRect().center().x, 360, 0.5);
     EXPECT_FALSE(history().ScrollHistory->node().activeSelf());

@@ -150,6 +150,10 @@ TEST_F(Turns, NothingChangesASettledGame) {
     skip();
     ASSERT_EQ(controller().typeOverCondition, GameController::TypeOverCondition::oneskipturn);
     const Players settled = game().players;
+    ASSERT_TRUE(strip().winnermark);
+    const Rect crown = strip().winnermark->worldRect();
+    const Rect badge = strip().itemlist[0]->node().worldRect();
+    EXPECT_LE(crown.max.y, badge.max.y - 4) << "the crown stays inside the badge's outline";
     const auto table = storedTable();
 
     controller().EndGame();

@@ -73,8 +73,15 @@ TEST_F(Settings, KeyboardOptionsOpenAPreviewAndQwertyFixesTheRows) {
 }
 
 TEST_F(Settings, ALanguageChangeTranslatesTheOpenScreenAndSwapsTheDictionary) {
+    std::vector<std::string>& names = configuration().playersname;
+    names[2] = "Ann";
+    names[3] = "Player12x";
     choose("Button_changelang", "РУС");
     EXPECT_TRUE(sees("Настройки"));
+    EXPECT_EQ(names[0], "Игрок1") << "a name that the game gave takes the new language";
+    EXPECT_EQ(names[9], "Игрок10");
+    EXPECT_EQ(names[2], "Ann");
+    EXPECT_EQ(names[3], "Player12x");
     EXPECT_TRUE(core().wordController.CheckWordInMain("слово"));
     EXPECT_FALSE(core().wordController.CheckWordInMain("word"));
     restart();
@@ -96,6 +103,11 @@ TEST_F(Settings, TheUserDictionaryCanBeSwitchedOffAndReset) {
 
 TEST_F(Settings, NamesAreTrimmedLimitedAndNeverEmptyOrEqual) {
     tap("Button_changename");
+    wait(0.1);
+    const Screen unfolded = screen();
+    const ScreenItem* third = unfolded.find("playerName2");
+    ASSERT_TRUE(third);
+    EXPECT_LE(third->rect[1] + third->rect[3], unfolded.find("Button_back")->rect[1]) << "the list scrolls to them";
     const std::pair<const char*, const char*> edits[]{{"  Ann ", "Ann"},
                                                       {"   ", "Ann"},
                                                       {"Абвгдежзиклмнопрст", "Абвгдежзиклмноп"},

@@ -56,11 +56,13 @@ TEST_F(Lobby, ListsOnlyTablesThatCanBePlayedHere) {
           tableOf("private", [](auto& s) { s.onlyfriends = true; }),
           tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("<u>plain")});
     EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
-    EXPECT_TRUE(sees("<u>plain") && sees("02:00 3X3 1/3"));
+    EXPECT_TRUE(sees("<u>plain"));
+    EXPECT_EQ(screen().find("gamesetting")->text, "02:00 3X3 1/3") << "no line begins with a blank";
 
     tap("D3X3");
     list({tableOf("slanted", [](auto& s) { s.diagonal = true; }), tableOf("plain")});
     EXPECT_TRUE(sees("slanted") && !sees("plain"));
+    EXPECT_EQ(screen().find("gamesetting")->text, "D 02:00 3X3 1/3");
     list({});
     EXPECT_TRUE(sees("There are no free games") && !sees("3X3"));
 }

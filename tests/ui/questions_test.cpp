@@ -3,6 +3,7 @@
 #include "ui/dialogs/ask_panel.h"
 #include "ui/labels/rich_link_detector.h"
 #include "ui/ui_fixture.h"
+#include "ui/widgets/edge_scroll.h"
 
 namespace lt {
 
@@ -109,11 +110,22 @@ TEST_F(Questions, AFewAnswersStayInSightUnderALongText) {
     EXPECT_EQ(box.intersection({{}, scene().screenSize()}), box);
 }
 
+/// Whether a mark at the edge of the answers tells of more of them.
+bool pointsToMoreAnswers(const AskItems& items) {
+    return std::ranges::any_of(items.ScrollButton->node().getAllInChildren<EdgeScroll>(),
+                               [](const EdgeScroll* edge) { return edge->Item->activeInHierarchy(); });
+}
+
 TEST_F(Questions, AShortTextKeepsItsHeightAboveManyAnswers) {
     const AskItems& items = ask({.title = "Which?", .answers = Question::Captions(20, "This")});
     EXPECT_FALSE(items.ScrollLabel->canScroll());
     EXPECT_TRUE(items.ScrollButton->canScroll());
     EXPECT_FLOAT_EQ(items.SubPanel->size().y, AskPanel::Build()->Content->size().y);
+    EXPECT_TRUE(pointsToMoreAnswers(items));
+}
+
+TEST_F(Questions, WithoutAnswersNothingPointsToMore) {
+    EXPECT_FALSE(pointsToMoreAnswers(ask({.title = "Player1\n\nGame score: 4", .canceledBG = true})));
 }
 
 TEST_F(Questions, LineBreaksAtTheEndOfATextLeaveNoGapAboveTheButtons) {

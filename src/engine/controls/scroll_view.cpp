@@ -56,6 +56,19 @@ void ScrollView::reveal(const Node& node) {
     moveBy(beyondEnd > 0 ? -beyondEnd : std::max(beforeStart, 0.f));
 }
 
+void ScrollView::revealWhenPlaced(Node& node) {
+    const auto later = [](Ref<ScrollView> view, Ref<Node> shown) -> Routine {
+        co_await waitFixedTick();
+        if (view && shown)
+            view->reveal(*shown);
+    };
+    for (Node* outer = node.parent(); outer; outer = outer->parent())
+        if (auto* view = outer->get<ScrollView>()) {
+            view->startRoutine(later(*view, node));
+            return;
+        }
+}
+
 void ScrollView::beginDrag() {
     _dragging = true;
     _velocity = _dragged = 0;

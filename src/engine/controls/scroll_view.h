@@ -27,6 +27,9 @@ public:
     void stopMovement() { _velocity = 0; }
     /// Scrolls, at once and as little as possible, until `node` of the content is in the viewport.
     void reveal(const Node& node);
+    /// The same in the innermost scroll view that holds `node`, if one does, once the layout has placed what was
+    /// just shown or made: at the next tick.
+    static void revealWhenPlaced(Node& node);
 
     // Driven by `Input`; distances are screen pixels.
     void beginDrag();

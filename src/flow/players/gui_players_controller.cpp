@@ -86,24 +86,45 @@ void GUIPlayersController::IndicatorMessage(bool unread, const Player& player) c
         badge->SetMessage(unread);
 }
 
+float GUIPlayersController::badgeScale(float viewWidth) const {
+    // Badges a little too wide for the strip shrink a little rather than leave the outer one cut at its edge.
+    constexpr float spacing = 20;
+    constexpr float tightSpacing = 16;
+    constexpr float smallest = 0.85f;
+    const auto count = static_cast<float>(itemlist.size());
+    if ((prefitem.size.x + spacing) * count + spacing <= viewWidth || count == 0)
+        return 1;
+    const float fitting = (viewWidth - tightSpacing * (count + 1)) / (prefitem.size.x * count);
+    return fitting >= smallest ? fitting : 1;
+}
+
 void GUIPlayersController::RePlaceGUIPlayers() {
     constexpr float spacing = 20;
     const int count = static_cast<int>(itemlist.size());
     const float viewWidth = ScrollPlayers->viewport->size().x;
-    float step = prefitem.size.x + spacing;
+    const float scale = badgeScale(viewWidth);
+    const float width = prefitem.size.x * scale;
+    float step = width + spacing;
     float margin = spacing;
     float contentWidth = step * count + spacing;
-    if (viewWidth > contentWidth) {
+    if (scale < 1) {
+        contentWidth = viewWidth;
+        margin = (viewWidth - width * static_cast<float>(count)) / static_cast<float>(count + 1);
+        step = width + margin;
+    } else if (viewWidth > contentWidth) {
         contentWidth = viewWidth;
         margin = count == 2 ? 0 : spacing;
-        step = (viewWidth - 2 * margin - prefitem.size.x) / std::max(count - 1, 1);
+        step = (viewWidth - 2 * margin - width) / std::max(count - 1, 1);
     }
     ScrollPlayers->content->setSizeDelta({contentWidth, 0});
 
     const Player* own = localOnlinePlayer();
     firstidex = own ? own->index : 0;
     for (int place = 0; place < count; ++place)
-        itemlist[(firstidex + place) % count]->node().setAnchoredPosition({margin + step * place, 0});
+        itemlist[(firstidex + place) % count]
+            ->node()
+            .setScale({scale, scale})
+            .setAnchoredPosition({margin + step * place, 0});
     // After a resize the content may stand beyond its new end.
     MovingPlaceIconContent(game().playerturnindex);
 }

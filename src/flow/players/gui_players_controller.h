@@ -61,6 +61,8 @@ protected:
     void onDisable() override;
 
 private:
+    /// 1, or what lets all the badges fit the strip when they would only just not.
+    float badgeScale(float viewWidth) const;
     void RunAnimePlayersIconsContent(Vec2 to);
     void openOnlineTurn();
     void openRobotTurn();

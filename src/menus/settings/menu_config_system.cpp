@@ -233,6 +233,7 @@ void MenuConfigSystem::askLanguage() {
 
 void MenuConfigSystem::AskSelectLang(int language) {
     Language::selectlang = language;
+    CoreConfigController::TranslateDefaultNames(coreConfigController.configSystem.playersname);
     storeSetting(&ConfigSystem::systemlanguage, language);
     GlobalChangeLang();
     SetConfig();

@@ -1,6 +1,7 @@
 #include "menus/settings/menu_name_edit.h"
 
 #include "base/unicode.h"
+#include "engine/controls/scroll_view.h"
 #include "text/localization_text.h"
 #include "ui/messages/popup_message.h"
 #include "ui/panels/mono_action.h"
@@ -29,7 +30,11 @@ void MenuNameEdit::MakeNameEdit() {
 }
 
 void MenuNameEdit::VisibleList() {
+    // Enough of them to see what unfolded, even when the button stood at the foot of the list.
+    constexpr size_t inSight = 3;
     showList(!Container->activeSelf());
+    if (Container->activeSelf() && prefPlayerNamescorelist.size() >= inSight)
+        ScrollView::revealWhenPlaced(prefPlayerNamescorelist[inSight - 1]->node());
 }
 
 void MenuNameEdit::showList(bool shown) {

@@ -79,6 +79,22 @@ bool CoreConfigController::CheckListNamesInStartConfig(std::vector<std::string>&
     return replaced;
 }
 
+bool CoreConfigController::TranslateDefaultNames(std::vector<std::string>& stringlist) {
+    const auto given = [](const std::string& name, const std::string& stem) {
+        const std::string_view number = std::string_view(name).substr(std::min(stem.size(), name.size()));
+        return name.starts_with(stem) && !number.empty() &&
+               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    bool changed = false;
+    for (std::string& name : stringlist)
+        for (const std::string& stem : LocalizationText::index40_16_forms())
+            if (given(name, stem) && stem != LocalizationText::index40_16()) {
+                name = LocalizationText::index40_16() + name.substr(stem.size());
+                changed = true;
+            }
+    return CheckListNamesInStartConfig(stringlist) || changed;
+}
+
 int CoreConfigController::CheckMatchInsideArray(const std::vector<std::string>& stringlist) {
     for (auto name = stringlist.begin(); name != stringlist.end(); ++name)
         if (const auto twin = std::find(name + 1, stringlist.end(), *name); twin != stringlist.end())

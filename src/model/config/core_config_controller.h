@@ -37,6 +37,8 @@ public:
 
     /// Makes the list one distinct name for every possible seat. True when it held a duplicate.
     static bool CheckListNamesInStartConfig(std::vector<std::string>& stringlist);
+    /// The names that the game gave, in either language, take the present language's form. Whether any changed.
+    static bool TranslateDefaultNames(std::vector<std::string>& stringlist);
     /// The position of the second name of the first equal pair, or -1.
     static int CheckMatchInsideArray(const std::vector<std::string>& stringlist);
     /// The first default name that the list lacks.

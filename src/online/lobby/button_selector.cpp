@@ -32,18 +32,8 @@ void ButtonSelector::SetSelector(int index) {
     const Vec2i selection = IndexToXY(index, rowLength());
     currentSelectField = selection.x;
     currentSelectDiagonal = selection.y;
-    _revealChosen = true;
-}
-
-void ButtonSelector::update(float) {
-    if (!std::exchange(_revealChosen, false) || !selectionShown())
-        return;
-    const Node& chosen = listselectbutitemfsize[selectedIndex()]->node();
-    for (Node* outer = chosen.parent(); outer; outer = outer->parent())
-        if (auto* row = outer->get<ScrollView>()) {
-            row->reveal(chosen);
-            return;
-        }
+    // The chosen size is in sight, even when its line scrolls sideways.
+    ScrollView::revealWhenPlaced(listselectbutitemfsize[index]->node());
 }
 
 void ButtonSelector::SetButtonsFieldSize(const std::vector<bool>& flags) {

@@ -27,12 +27,7 @@ public:
     static Vec2i IndexToXY(int index, int n) { return {index % n, index / n}; }
     static int XYToIndex(Vec2i v, int n) { return n * v.y + v.x; }
 
-protected:
-    /// Brings the chosen button into view once the layout has placed it.
-    void update(float) override;
-
 private:
-    bool _revealChosen = false;
     int rowLength() const { return static_cast<int>(listselectbutitemfsize.size()) / 2; }
     int selectedIndex() const { return XYToIndex({currentSelectField, currentSelectDiagonal}, rowLength()); }
 };

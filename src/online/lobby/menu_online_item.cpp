@@ -21,9 +21,11 @@ std::string markedName(const DataLogin& player) {
     return player.netindex == NetController::Build()->localplayer.netindex ? RichTagsText::TagBold(name) : name;
 }
 
+/// "D 02:00 5X5" with diagonal moves, "02:00 5X5" without: no line begins with a blank.
 std::string settingsText(const GameSettings& settings) {
-    return fmt::format("{} {} {}X{}", settings.diagonal ? "D" : "", TickController::GetTimeFormat(settings.timer),
-                       settings.fieldsize.x, settings.fieldsize.y);
+    return trimmed(fmt::format("{} {} {}X{}", settings.diagonal ? "D" : "",
+                               TickController::GetTimeFormat(settings.timer), settings.fieldsize.x,
+                               settings.fieldsize.y));
 }
 
 } // namespace

@@ -92,8 +92,10 @@ Template<GUIPlayer> badgeTemplate() {
 
 Template<> winnerMarkTemplate() {
     constexpr Vec2 size{66, 55};
-    // On top of the avatar's ring, clear of the marks in the badge's upper corners and inside the badge.
-    constexpr float height = ringSize / 2 + avatarTop - size.y / 2;
+    // On top of the avatar's ring, clear of the marks in the badge's upper corners, and inside the badge clear of its
+    // outline.
+    constexpr float insideOutline = 8;
+    constexpr float height = ringSize / 2 + avatarTop - insideOutline - size.y / 2;
     return {"winnermark", size, [size](Node& node) -> Node& {
                 node.pin(anchor::center, {0, height}, size);
                 node.add<Image>(Sprite::load("Art/winner")).raycastTarget = false;

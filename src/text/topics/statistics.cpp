@@ -106,8 +106,18 @@ std::string LocalizationText::index40_15() {
     return Language::localization({"Такое имя уже есть", "There is already such a name"});
 }
 
+namespace {
+
+constexpr Language::Pair player{"Игрок", "Player"};
+
+} // namespace
+
 std::string LocalizationText::index40_16() {
-    return Language::localization({"Игрок", "Player"});
+    return Language::localization(player);
+}
+
+std::vector<std::string> LocalizationText::index40_16_forms() {
+    return {std::string(player.russian), std::string(player.english)};
 }
 
 std::string LocalizationText::index40_17() {
