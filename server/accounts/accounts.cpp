@@ -1,5 +1,8 @@
 #include "server/accounts/accounts.h"
 
+#include "server/accounts/name_skeleton.h"
+#include "server/accounts/names.h"
+
 namespace lt::server {
 namespace {
 
@@ -10,6 +13,16 @@ bool isAccountIndex(std::string_view netindex) {
 }
 
 } // namespace
+
+Accounts::Accounts(Database& database, Clock now) : _database(database), _now(std::move(now)) {
+    std::vector<std::pair<std::string, std::string>> unknown;
+    for (auto rows = _database.query("SELECT id, name FROM accounts WHERE skeleton IS NULL"); rows.executeStep();)
+        unknown.emplace_back(rows.getColumn(0).getString(), rows.getColumn(1).getString());
+    _database.transaction([&] {
+        for (const auto& [netindex, name] : unknown)
+            _database.run("UPDATE accounts SET skeleton = ? WHERE id = ?", nameSkeleton(name), netindex);
+    });
+}
 
 std::optional<Account> Accounts::firstOf(SQLite::Statement rows) const {
     if (!rows.executeStep())
@@ -49,7 +62,8 @@ DataLogin Accounts::profile(const Account& account) const {
 }
 
 void Accounts::create(const std::string& address, const std::string& passwordHash, const std::string& name) {
-    _database.run("INSERT INTO accounts(address, password_hash, name) VALUES(?, ?, ?)", address, passwordHash, name);
+    _database.run("INSERT INTO accounts(address, password_hash, name, skeleton) VALUES(?, ?, ?, ?)", address,
+                  passwordHash, name, nameSkeleton(name));
 }
 
 void Accounts::setPasswordHash(const std::string& netindex, const std::string& passwordHash) {
@@ -57,7 +71,15 @@ void Accounts::setPasswordHash(const std::string& netindex, const std::string& p
 }
 
 void Accounts::rename(const std::string& netindex, const std::string& name) {
-    _database.run("UPDATE accounts SET name = ? WHERE id = ?", name, netindex);
+    _database.run("UPDATE accounts SET name = ?, skeleton = ? WHERE id = ?", name, nameSkeleton(name), netindex);
+}
+
+std::string Accounts::freeName(const std::string& name, const std::string& owner) const {
+    const std::string skeleton = nameSkeleton(name);
+    if (skeleton == nameSkeleton(defaultName))
+        return name;
+    auto rows = _database.query("SELECT 1 FROM accounts WHERE skeleton = ? AND id IS NOT ?", skeleton, owner);
+    return rows.executeStep() ? defaultName : name;
 }
 
 std::optional<std::string> Accounts::avatar(const std::string& netindex) const {

@@ -21,7 +21,8 @@ class Accounts {
 public:
     static constexpr std::chrono::days deletionDelay{30};
 
-    Accounts(Database& database, Clock now) : _database(database), _now(std::move(now)) {}
+    /// Notes what the names of the accounts look like where that is not known yet.
+    Accounts(Database& database, Clock now);
 
     std::optional<Account> byAddress(const std::string& address) const;
     std::optional<Account> byNetindex(const std::string& netindex) const;
@@ -31,6 +32,9 @@ public:
     void create(const std::string& address, const std::string& passwordHash, const std::string& name);
     void setPasswordHash(const std::string& netindex, const std::string& passwordHash);
     void rename(const std::string& netindex, const std::string& name);
+    /// The name, unless another account has it or one that looks the same; then `defaultName`. `owner` is the
+    /// netindex of the one who is to have it, whose own name is free to them.
+    std::string freeName(const std::string& name, const std::string& owner = "") const;
 
     std::optional<std::string> avatar(const std::string& netindex) const;
     void setAvatar(const std::string& netindex, const std::string& png);

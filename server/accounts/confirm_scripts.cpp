@@ -56,6 +56,13 @@ constexpr Phrase nowLogIn{"Вернитесь в игру и войдите с �
                           "Go back to the game and log in with your mail address and password."};
 constexpr Phrase wrongPassword{"Это не тот пароль, что был введён в игре.",
                                "That is not the password that was typed into the game."};
+constexpr Phrase alreadyRegistered{
+    "Кто-то, возможно Вы, хотел зарегистрировать этот адрес в Lettertrail, но личный кабинет для него уже есть. Если "
+    "Вы забыли пароль, сбросьте его на экране входа в игре.",
+    "Somebody, perhaps you, asked to register this address with Lettertrail, but it already has an account. If you "
+    "have forgotten its password, reset it on the game's login screen."};
+constexpr Phrase alreadyRegisteredSubject{"Lettertrail: этот адрес уже зарегистрирован",
+                                          "Lettertrail: this address is already registered"};
 constexpr Phrase tooOften{"Слишком много попыток. Попробуйте позже.", "Too many tries. Please try again later."};
 
 Response spentLink(const Request& request) {
@@ -86,7 +93,7 @@ std::string subjectOf(const Phrase& subject, std::optional<Language> language) {
 
 ConfirmScripts::ConfirmScripts(Services& services, Router& router)
     : _services(services), _mailsByOrigin(services.now, 30, 1h), _mailsByAddress(services.now, 5, 1h),
-      _guessesByOrigin(services.now, 30, 1h) {
+      _guessesByOrigin(services.now, 30, 1h), _guessesByLink(services.now, 10, 1h) {
     router.script("confirm/accountregistration", this, &ConfirmScripts::askToRegister);
     router.script("confirm/passworddrop", this, &ConfirmScripts::askToReset);
     for (const Procedure* procedure : {&registration, &passwordReset}) {
@@ -95,11 +102,13 @@ ConfirmScripts::ConfirmScripts(Services& services, Router& router)
     }
 }
 
+/// Answers alike whether or not the address has an account, so that nobody learns which have one: its owner is
+/// mailed that it has, in place of a link.
 Outcome ConfirmScripts::askToRegister(const Request& request) {
     const std::string address = addressIn(request);
-    if (_services.accounts.byAddress(address))
-        return codeReply(code::addressTaken);
-    return begin(registration, request, {.address = address, .name = playerName(request.form.text("playername"))});
+    return begin(
+        registration, request,
+        {.address = address, .name = _services.accounts.freeName(playerName(request.form.text("playername")))});
 }
 
 Outcome ConfirmScripts::askToReset(const Request& request) {
@@ -126,19 +135,30 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
 
 /// In the game's language, or in both when the game did not say.
 Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
-    const std::string token = _services.tickets.issue(procedure.purpose, ticket);
-    const std::string link = fmt::format("{}{}?token={}{}", _services.options.publicUrl, scriptPath(procedure.page),
-                                         token, language ? "&lang=" + number(*language) : "");
-    const Mail mail{.to = ticket.address,
-                    .subject = subjectOf(procedure.subject, language),
-                    .text = fmt::format("{}\n\n{}\n\n{}\n", mailText(procedure.request, language), link,
-                                        mailText(notYou, language)),
-                    .date = _services.now()};
+    const bool isTaken = procedure.purpose == Purpose::registration && _services.accounts.byAddress(ticket.address);
+    const Mail mail =
+        isTaken
+            ? Mail{.to = ticket.address,
+                   .subject = subjectOf(alreadyRegisteredSubject, language),
+                   .text = fmt::format("{}\n\n{}\n", mailText(alreadyRegistered, language), mailText(notYou, language)),
+                   .date = _services.now()}
+            : linkMail(procedure, language, ticket);
     return defer(
         _services.mailing, [&options = _services.options, mail] { return sendMail(options, mail); },
         [mailed = procedure.mailedCode](bool sent) {
             return jsonReply(DataConnect{.error = sent ? mailed : code::refused});
         });
+}
+
+Mail ConfirmScripts::linkMail(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
+    const std::string token = _services.tickets.issueAnew(procedure.purpose, ticket);
+    const std::string link = fmt::format("{}{}?token={}{}", _services.options.publicUrl, scriptPath(procedure.page),
+                                         token, language ? "&lang=" + number(*language) : "");
+    return {.to = ticket.address,
+            .subject = subjectOf(procedure.subject, language),
+            .text = fmt::format("{}\n\n{}\n\n{}\n", mailText(procedure.request, language), link,
+                                mailText(notYou, language)),
+            .date = _services.now()};
 }
 
 Response ConfirmScripts::showPage(const Procedure& procedure, const Request& request) const {
@@ -173,7 +193,7 @@ Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& reque
         return spentLink(request);
     const std::string lang = "lang=" + number(pageLanguage(request));
     const std::string link = fmt::format("{}?token={}&{}", scriptPath(procedure.page), token, lang);
-    if (!_guessesByOrigin.take(request.origin))
+    if (!_guessesByOrigin.take(request.origin) || !_guessesByLink.take(digest(token)))
         return redirect(link + "&notice=often");
     return defer(
         _services.computing,
@@ -200,7 +220,7 @@ bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) 
         if (account)
             return false;
         _services.database.transaction([&] {
-            _services.accounts.create(ticket.address, ticket.passwordHash, ticket.name);
+            _services.accounts.create(ticket.address, ticket.passwordHash, _services.accounts.freeName(ticket.name));
             _services.tickets.revokeAll(ticket.address);
         });
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/accounts/mailer.h"
 #include "server/core/rate_limit.h"
 #include "server/http/router.h"
 #include "server/pages/language.h"
@@ -21,6 +22,7 @@ private:
     Outcome askToReset(const Request& request);
     Outcome begin(const Procedure& procedure, const Request& request, const Ticket& ticket);
     Outcome mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
+    Mail linkMail(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
     Response showPage(const Procedure& procedure, const Request& request) const;
     Outcome confirm(const Procedure& procedure, const Request& request);
     /// False when the account no longer fits: one already made for a registration, none left for a reset.
@@ -33,6 +35,7 @@ private:
     RateLimit _mailsByOrigin;
     RateLimit _mailsByAddress;
     RateLimit _guessesByOrigin;
+    RateLimit _guessesByLink;
 };
 
 } // namespace lt::server

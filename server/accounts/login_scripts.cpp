@@ -69,7 +69,8 @@ Response LoginScripts::admitAccount(const Request& request, const Account& check
 
 Response LoginScripts::admitGuest(const Request& request, const char* status) {
     return admit(request, status,
-                 {.netindex = "$" + randomToken(8), .playername = playerName(request.form.text("playername"))});
+                 {.netindex = "$" + randomToken(8),
+                  .playername = _services.accounts.freeName(playerName(request.form.text("playername")))});
 }
 
 Response LoginScripts::admit(const Request& request, const char* status, DataLogin player) {

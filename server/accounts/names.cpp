@@ -7,19 +7,24 @@
 namespace lt::server {
 
 std::string visibleText(std::string_view text) {
-    static const RE2 invisible(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
+    // Control, direction and zero-width characters, and the letters that fonts draw as nothing.
+    static const RE2 invisible(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
+    static const RE2 space(R"(\p{Zs})");
     std::string visible = replaceAll(validUtf8(text), "\n", " ");
     RE2::GlobalReplace(&visible, invisible, "");
+    RE2::GlobalReplace(&visible, space, " ");
     return trimmed(visible);
 }
 
 std::string cleanName(std::string_view name) {
-    return trimmed(letterRange(visibleText(name), 0, longestName));
+    static const RE2 seen(R"([\p{L}\p{N}\p{P}\p{S}])");
+    std::string clean = trimmed(letterRange(visibleText(name), 0, longestName));
+    return RE2::PartialMatch(clean, seen) ? clean : "";
 }
 
 std::string playerName(std::string_view name) {
     const std::string clean = cleanName(name);
-    return clean.empty() ? "Player" : clean;
+    return clean.empty() ? defaultName : clean;
 }
 
 std::optional<std::string> mailAddress(std::string_view text) {

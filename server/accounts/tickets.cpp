@@ -25,6 +25,11 @@ std::string Tickets::issue(Purpose purpose, const Ticket& ticket) {
     return token;
 }
 
+std::string Tickets::issueAnew(Purpose purpose, const Ticket& ticket) {
+    _database.run("DELETE FROM tickets WHERE address = ? AND purpose = ?", ticket.address, static_cast<int>(purpose));
+    return issue(purpose, ticket);
+}
+
 std::optional<Ticket> Tickets::find(Purpose purpose, const std::string& token) const {
     auto rows = _database.query(
         "SELECT address, password_hash, name FROM tickets WHERE digest = ? AND purpose = ? AND expires > ?",

@@ -24,6 +24,8 @@ public:
 
     /// Returns the token, of which only a digest is kept.
     std::string issue(Purpose purpose, const Ticket& ticket);
+    /// The same, and the address's older tokens of that purpose stop working: only the newest mailed link counts.
+    std::string issueAnew(Purpose purpose, const Ticket& ticket);
     std::optional<Ticket> find(Purpose purpose, const std::string& token) const;
     void revoke(const std::string& token);
     void revokeAll(const std::string& address);

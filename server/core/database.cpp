@@ -71,6 +71,12 @@ CREATE TABLE encounters(
     met INTEGER NOT NULL, PRIMARY KEY(account, other)) WITHOUT ROWID;
 CREATE INDEX encounters_by_time ON encounters(met);
 ALTER TABLE scores ADD COLUMN settled TEXT NOT NULL DEFAULT '';
+)",
+    // What each name looks like, so that no other player takes it or a name that looks the same; filled in by the
+    // server, since SQL cannot compute it.
+    R"(
+ALTER TABLE accounts ADD COLUMN skeleton TEXT;
+CREATE INDEX accounts_by_skeleton ON accounts(skeleton);
 )"};
 
 constexpr int schemaVersion = 1 + std::ssize(migrations);

@@ -55,7 +55,7 @@ Outcome AccountPage::change(const Request& request) {
     Notice done = Notice::none;
     if (action == "rename") {
         const std::string name = cleanName(request.form.text("name"));
-        if (name.empty())
+        if (name.empty() || _services.accounts.freeName(name, account->netindex) != name)
             return redirect(accountPageAddress(visit.language, Notice::badName));
         _services.accounts.rename(account->netindex, name);
         done = Notice::renamed;

@@ -43,7 +43,8 @@ std::string translationOf(const Request& request, Language language) {
         if (name != "lang")
             query += "&" + escapeUrl(name) + "=" + escapeUrl(value);
     }
-    return request.path + query;
+    // A path that begins with two slashes would name another site.
+    return "/" + request.path.substr(std::min(request.path.find_first_not_of('/'), request.path.size())) + query;
 }
 
 Response render(const Page& page, unsigned status) {

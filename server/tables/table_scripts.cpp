@@ -138,7 +138,7 @@ Response TableScripts::join(const Request& request) {
 Response TableScripts::sitDown(Table table, DataLogin player, const Request& request, const char* status) {
     // After a logout the login still carried the account's name; the game renames its guest only afterwards.
     if (const std::string name = cleanName(request.form.text("playername")); player.isGuest() && !name.empty())
-        player.playername = name;
+        player.playername = _accounts.freeName(name);
     table.seat(player, _now());
     Response reply = seatReply(status, table, player.netindex);
     _tables.leave(player.netindex);

@@ -261,6 +261,34 @@ TEST_F(Outside, SuggestedWordsAreBoundedByPlayerAddressAndInAll) {
     EXPECT_EQ(select("SELECT count(*) FROM word_feedback"), "30");
 }
 
+TEST_F(Outside, NobodyTakesARegisteredNameOrOneThatLooksLikeItOrNone) {
+    start();
+    Device ann = member("Ann");
+    const auto nameOf = [&](const std::string& chosen, const std::string& from) {
+        Device visitor(url);
+        visitor.from = from;
+        visitor.me.playername = chosen;
+        EXPECT_EQ(visitor.logIn(), "101");
+        return visitor.me.playername;
+    };
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"Ann", "Player"},       {"ANN", "Player"},    {"\u0410nn", "Player"}, // a Cyrillic А
+        {"A\u200Bnn", "Player"}, {"\u202Enna", "nna"}, {"\u3164\u3164", "Player"},
+        {"\u2800", "Player"},    {"Anna", "Anna"}};
+    for (size_t which = 0; which < names.size(); ++which)
+        EXPECT_EQ(nameOf(names[which].first, fmt::format("127.0.4.{}", which + 1)), names[which].second)
+            << names[which].first;
+    EXPECT_EQ(ann.me.playername, "Ann");
+}
+
+TEST_F(Outside, AnErrorPageLinksOnlyWithinTheSite) {
+    start();
+    const Reply page = Browser(url).get("//other.example/page");
+    EXPECT_EQ(page.status, 404);
+    EXPECT_THAT(page.body, Not(HasSubstr("\"//other.example")));
+    EXPECT_THAT(page.body, HasSubstr("\"/other.example/page?lang=0\""));
+}
+
 TEST_F(Outside, StrangersCannotBefriendLikeOrComplain) {
     start();
     Device ann = member("ann"), bob = member("bob"), eve = member("eve");

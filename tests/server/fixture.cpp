@@ -56,8 +56,9 @@ std::string ServerSteps::linkIn(const std::string& mail) {
     return link;
 }
 
-std::string ServerSteps::confirm(const std::string& link, const std::string& password) {
+std::string ServerSteps::confirm(const std::string& link, const std::string& password, const std::string& from) {
     Browser browser(url);
+    browser.from = from;
     std::string token, location;
     EXPECT_TRUE(RE2::PartialMatch(browser.get(link).body, R"re(name="token" value="(\w+)")re", &token)) << link;
     const Reply reply = browser.post(link.substr(0, link.find('?')), {{"token", token}, {"password", password}});

@@ -33,7 +33,7 @@ protected:
     static std::string linkIn(const std::string& mail);
     /// As a player does it: opens the mailed link and confirms there with the password chosen in the game. Returns
     /// where that leads.
-    std::string confirm(const std::string& link, const std::string& password);
+    std::string confirm(const std::string& link, const std::string& password, const std::string& from = "");
     /// A line for each row, its columns joined by "|".
     std::string select(const std::string& sql) const;
     /// Every row of every table.

@@ -1,5 +1,6 @@
 #include "server/fixture.h"
 
+#include <fmt/core.h>
 #include <future>
 #include <sys/socket.h>
 
@@ -33,7 +34,10 @@ TEST_F(Mail, RegistrationTakesEffectOnlyWithThePasswordOnItsPage) {
     EXPECT_EQ(device.logIn(ann, "second"), "100");
     EXPECT_FALSE(device.me.isGuest());
     EXPECT_EQ(device.me.playername, "Phone");
-    EXPECT_EQ(device.askToRegister("ANN@example.org", "third"), "105");
+    EXPECT_EQ(device.askToRegister("ANN@example.org", "third"), "104") << "as for an address without an account";
+    EXPECT_THAT(takeMail(), AllOf(HasSubstr("already has an account"), Not(HasSubstr("token="))));
+    EXPECT_EQ(device.askToRegister(ann, ""), "HTTP 400");
+    EXPECT_EQ(device.askToRegister("bob@example.org", ""), "HTTP 400") << "the same answer";
 }
 
 TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
@@ -52,6 +56,7 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
 
     EXPECT_EQ(owner.askToReset(ann, "new"), "400");
     const std::string asked = linkIn(takeMail());
+    EXPECT_EQ(Browser(url).get(unasked).status, 410) << "a newer link voids the older";
     EXPECT_THAT(confirm(asked, "new"), HasSubstr("done=1"));
     EXPECT_EQ(Browser(url).get(asked).status, 410);
     EXPECT_EQ(Browser(url).get(unasked).status, 410) << "one reset revokes the others";
@@ -65,9 +70,9 @@ TEST_F(Mail, ALinksPageTakesOnlySoManyGuesses) {
     Device device = guest();
     EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
     const std::string link = linkIn(takeMail());
-    for (int guess = 0; guess < 30; ++guess)
-        ASSERT_THAT(confirm(link, std::to_string(guess)), HasSubstr("notice=wrong"));
-    EXPECT_THAT(confirm(link, "secret"), HasSubstr("notice=often"));
+    for (int guess = 0; guess < 10; ++guess)
+        ASSERT_THAT(confirm(link, std::to_string(guess), fmt::format("127.0.3.{}", guess)), HasSubstr("notice=wrong"));
+    EXPECT_THAT(confirm(link, "secret", "127.0.3.99"), HasSubstr("notice=often")) << "ten a link, from anywhere";
     pass(1h);
     EXPECT_THAT(confirm(link, "secret"), HasSubstr("done=1"));
 }
