@@ -82,8 +82,10 @@ TEST_F(AdControllers, AnInterstitialFollowsItsWaiter) {
     auto& ad = loader(AdFormat::interstitial).deliver();
     InterstitialAdController::Instance->ShowInterstitial(1);
     EXPECT_FALSE(waits<InterstitialAdController>());
+    EXPECT_FALSE(sees("spin the coin roulette"));
     wait(0.8);
     EXPECT_TRUE(waits<InterstitialAdController>());
+    EXPECT_TRUE(sees("spin the coin roulette")) << "the waiter tells what the advertisement earns";
     EXPECT_EQ(ad.showings, 0);
     wait(0.5);
     EXPECT_FALSE(waits<InterstitialAdController>());

@@ -288,6 +288,14 @@ TEST_F(Online, APressShowsTheWholeNamesThatARowCutsShortAndJoinsWhereTheyFit) {
     cy.tap("Константин");
     EXPECT_EQ(namesAt("Константин"), cut);
 
+    const int x = cut[0] + cut[2] / 2;
+    const int y = cut[1] + cut[3] / 2;
+    cy.command(fmt::format("press {} {}", x, y));
+    cy.command(fmt::format("move {} {}", x, y + 400));
+    cy.command("release");
+    cy.wait(0.5);
+    EXPECT_EQ(namesAt("Константин"), cut) << "a press that ends off the row lets the names down";
+
     cy.tap("Константин");
     const std::vector<int> fits = namesAt("TestDevice");
     cy.command(fmt::format("press {} {}", fits[0] + fits[2] / 2, fits[1] + fits[3] / 2));
