@@ -24,13 +24,14 @@ constexpr const char* settingsHelp =
     "any game uses it.";
 
 void play(const LaunchOptions& options) {
+    // First, so that the log holds what the settings files and the local server have to say.
+    const LogFile log(prepareDataFolder(options.data) / "lettertrail.log", options.verbose);
     const Installation settings(
         InstallationSettings::load(defaultAssetFolder(), options.settings, localSettingsFiles()));
     // Before any thread starts, and as long as the game runs.
     const auto localServer = useLocalServer(settings.host, options.data);
     // The window outlives the environment, whose worker tasks wake it.
     Window window({options.size, options.fullscreen});
-    const LogFile log(options.data / "lettertrail.log", options.verbose);
     Environment environment({options.data, defaultAssetFolder()});
     environment.tasks.setWaker(wakeMainLoop);
 

@@ -20,9 +20,22 @@ Environment& environment() {
     return *current;
 }
 
-const fs::path& writableFolder(const fs::path& folder) {
+/// The player's mail address, saves and coins are nobody else's business.
+void restrictToOwner(const fs::path& file) {
+    std::error_code absent;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, absent);
+}
+
+} // namespace
+
+const fs::path& prepareDataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // Also a folder made by an earlier version, which left it open to every user of the computer. One that is
+    // somebody else's stays as its owner wants it.
+    std::error_code notOurs;
+    if (!error)
+        fs::permissions(folder, fs::perms::owner_all, notOurs);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());
     if (error)
@@ -30,12 +43,12 @@ const fs::path& writableFolder(const fs::path& folder) {
     return folder;
 }
 
-} // namespace
-
 Environment::Environment(Folders given)
-    : folders(std::move(given)), preferences(writableFolder(folders.data) / "preferences.db") {
+    : folders(std::move(given)), preferences(prepareDataFolder(folders.data) / "preferences.db") {
     assert(!current && "only one Environment may exist at a time");
     current = this;
+    for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+        restrictToOwner(folders.data / file);
 }
 
 Environment::~Environment() {

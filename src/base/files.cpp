@@ -64,7 +64,7 @@ bool writeFileAtomically(const fs::path& file, std::string_view content) {
     return true;
 }
 
-bool moveAside(const fs::path& file) {
+std::optional<fs::path> moveAside(const fs::path& file) {
     std::error_code error;
     std::string target = file.string() + ".damaged";
     for (int number = 1; fs::exists(target, error); ++number)
@@ -72,7 +72,7 @@ bool moveAside(const fs::path& file) {
     fs::rename(file, target, error);
     logWarning(error ? fmt::format("cannot move {} aside: {}", file.string(), error.message())
                      : fmt::format("{} is damaged and was moved to {}", file.string(), target));
-    return !error;
+    return error ? std::nullopt : std::optional<fs::path>(target);
 }
 
 fs::path programFolder() {

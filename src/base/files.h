@@ -13,8 +13,9 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// A failure is logged, leaves the old file and answers false.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
-/// Renames a damaged file to the first free name of "NAME.damaged", "NAME.damaged.1" and so on.
-bool moveAside(const std::filesystem::path& file);
+/// Renames a damaged file to the first free name of "NAME.damaged", "NAME.damaged.1" and so on, and gives that name;
+/// nothing when it could not.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
 
 /// The folder of the running program.
 std::filesystem::path programFolder();

@@ -26,7 +26,9 @@ Preferences::Preferences(const std::filesystem::path& file) {
     } catch (const SQLite::Exception& error) {
         _database.reset();
         _values.clear();
-        if (!meansDamage(error) || !moveAside(file))
+        if (meansDamage(error))
+            _damagedCopy = moveAside(file);
+        if (!_damagedCopy)
             throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
         open(file);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -36,6 +37,9 @@ public:
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 
+    /// Where a damaged file was moved when the store opened, so that the player can be told.
+    const std::optional<std::filesystem::path>& damagedCopy() const { return _damagedCopy; }
+
     bool has(const std::string& key) const;
     /// 0 when the key is absent or holds a text.
     int getInt(const std::string& key) const;
@@ -61,6 +65,7 @@ private:
     std::map<std::string, Value> _values;
     std::set<std::string> _changed;
     int _batches = 0;
+    std::optional<std::filesystem::path> _damagedCopy;
 };
 
 } // namespace lt

@@ -7,6 +7,8 @@
 
 namespace lt {
 
+struct SettingsProblem;
+
 /// Every text that code builds, in the language of the moment. The first number of a name gathers a topic, and
 /// text/topics holds one file for each. Arguments are rich text: escape what comes from outside.
 struct LocalizationText {
@@ -70,6 +72,10 @@ struct LocalizationText {
     static std::string index23_0();   ///< You may be taken out of the online game by…
     static std::string index50_6_2(); ///< After viewing the ad, spin the coin roulette
     static std::string index61();     ///< The Wheel of Fortune is active
+
+    // What start-up could not use
+    static std::string settingsProblem(const SettingsProblem& problem); ///< The settings file … cannot be read…
+    static std::string savesDamaged(std::string_view copy);             ///< The saved games and settings were…
 
     // Sound, theme and first-run questions
     static std::string index14();     ///< Мusic

@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -41,10 +42,62 @@ TEST(InstallationSettings, ReadTheLocalFilesThatExistBetweenThePackagedOnesAndTh
     EXPECT_EQ(layered.ads.banner.mode, AdTypeShow::Demo);
     EXPECT_EQ(layered.ads.banner.unit, "b2");
     EXPECT_EQ(InstallationSettings::load(folder.path(), folder.path() / "given.json", local).host, "http://given");
+}
 
-    std::ofstream(folder.path() / "player.json") << R"({"host": )";
-    EXPECT_THAT([&] { InstallationSettings::load(folder.path(), {}, local); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("player.json")));
+/// What a file says that the game cannot use is left out and named, and the rest still counts.
+TEST(InstallationSettings, LeaveOutWhatTheyCannotUseAndSayWhere) {
+    using enum SettingsProblem::Kind;
+    struct Case {
+        const char* text;
+        SettingsProblem::Kind kind;
+        int line;
+        int column;
+        const char* key;
+        const char* host; ///< what the layers give
+    };
+    const Case cases[]{
+        {"{\n  \"host\": \"http://player\",\n  \"gamename\":", unreadable, 3, 14, "", "http://system"},
+        {"[\"http://player\"]", unreadable, 1, 1, "", "http://system"},
+        {"{\"host\": \"http://player\",\n \"hots\": \"http://typo\"}", unknownKey, 2, 2, "hots", "http://player"},
+        {"{\"host\": \"192.0.2.10:8471\", \"gamename\": \"mine\"}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"host\": \"http://exa mple\"}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"host\": 8471}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"host\": \"https://[::1]:99999\"}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"ads\": {\"banner\": {\"mode\": \"On\", \"unit\": \"u\"}}}", unusableValue, 1, 21, "ads.banner.mode",
+         "http://system"},
+        {"{\"ads\": {\"baner\": {}}}", unknownKey, 1, 10, "ads.baner", "http://system"},
+    };
+    const TempFolder folder;
+    std::ofstream(folder.path() / "installation.json") << R"({"host": "http://packaged"})";
+    std::ofstream(folder.path() / "system.json") << R"({"host": "http://system/"})";
+    for (const Case& each : cases) {
+        std::ofstream(folder.path() / "player.json") << each.text;
+        const auto settings = InstallationSettings::load(
+            folder.path(), {}, {folder.path() / "system.json", folder.path() / "player.json"});
+        ASSERT_EQ(settings.problems.size(), 1) << each.text;
+        const SettingsProblem& problem = settings.problems[0];
+        EXPECT_EQ(problem.file, folder.path() / "player.json");
+        EXPECT_EQ(problem.kind, each.kind) << each.text;
+        EXPECT_EQ(std::pair(problem.line, problem.column), std::pair(each.line, each.column)) << each.text;
+        EXPECT_EQ(problem.key, each.key);
+        EXPECT_EQ(settings.host, each.host) << each.text;
+        EXPECT_THAT(problem.describe(), testing::HasSubstr(fmt::format("player.json:{}:{}", each.line, each.column)));
+    }
+}
+
+TEST(InstallationSettings, TakeEveryFormOfAServersAddressAndAnEmptiedFile) {
+    const TempFolder folder;
+    std::ofstream(folder.path() / "installation.json") << R"({"host": "http://packaged"})";
+    for (const char* host : {"http://192.0.2.10:8471", "https://example.org/", "http://[::1]:8471", "http://game-1.lan",
+                             "https://example.org/lettertrail"}) {
+        std::ofstream(folder.path() / "player.json") << fmt::format(R"({{"host": "{}"}})", host);
+        const auto settings = InstallationSettings::load(folder.path(), folder.path() / "player.json");
+        EXPECT_THAT(settings.problems, testing::IsEmpty()) << host;
+    }
+    std::ofstream(folder.path() / "player.json") << " \n";
+    const auto emptied = InstallationSettings::load(folder.path(), folder.path() / "player.json");
+    EXPECT_THAT(emptied.problems, testing::IsEmpty());
+    EXPECT_EQ(emptied.host, "http://packaged");
 }
 
 TEST(InstallationSettings, LocalFilesAreTheHostsAndThenThePlayers) {

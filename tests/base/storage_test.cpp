@@ -1,3 +1,4 @@
+#include "base/environment.h"
 #include "base/files.h"
 #include "support/test_environment.h"
 
@@ -86,7 +87,29 @@ TEST(Preferences, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(readFile(folder.path() / "p.db.damaged"), "first damage");
     EXPECT_EQ(readFile(folder.path() / "p.db.damaged.1"), "second damage");
-    EXPECT_EQ(Preferences(file).getInt("works"), 1);
+    const Preferences sound(file);
+    EXPECT_EQ(sound.getInt("works"), 1);
+    EXPECT_EQ(sound.damagedCopy(), std::nullopt);
+    writeFileAtomically(file, "third damage");
+    EXPECT_EQ(Preferences(file).damagedCopy(), folder.path() / "p.db.damaged.2");
+}
+
+TEST(Environment, KeepsTheDataFolderAndTheStoreFromOtherUsers) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const fs::path earlier = folder.path() / "earlier";
+    fs::create_directories(earlier);
+    fs::permissions(earlier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    writeFileAtomically(earlier / "preferences.db", "");
+    fs::permissions(earlier / "preferences.db",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    for (const fs::path& data : {folder.path() / "new" / "data", earlier}) {
+        const Environment environment({data, defaultAssetFolder()});
+        EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all) << data;
+        for (const char* file : {"preferences.db", "preferences.db-wal"})
+            EXPECT_EQ(fs::status(data / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFile) {

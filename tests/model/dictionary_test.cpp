@@ -31,11 +31,13 @@ protected:
 
 TEST_F(Dictionary, FollowsTheLanguageAndListsTheLongestWordsFirst) {
     EXPECT_THAT(listed(), ElementsAre("TAPER", "TAPE", "APE", "CAT"));
-    EXPECT_EQ(environment.log, "нет словаря на диске используется основной словарь\nсловарь загружен 4\nver 7\n");
+    // The log speaks the game's language.
+    EXPECT_EQ(environment.log, "no dictionary on disk, the basic one is used\ndictionary loaded 4\nver 7\n");
     EXPECT_EQ(words.getDictWord("TAPE"), "about TAPE");
     EXPECT_EQ(words.getDictWord("tape"), "");
 
     useLanguage(0);
+    EXPECT_THAT(environment.log, HasSubstr("словарь загружен 2\n"));
     EXPECT_TRUE(words.CheckWordInMain("слон"));
     EXPECT_FALSE(words.CheckWordInMain("TAPE"));
     EXPECT_EQ(words.GetAnyWordByLenght(5), "СЛОВО");
@@ -63,7 +65,7 @@ TEST_F(Dictionary, ChangesGoIntoAFullCopyUntilItIsDropped) {
     words.RemoveWord("APE");
     words.RemoveWord("DOG");
     EXPECT_EQ(before->all().size(), 4) << "a running search keeps its own list";
-    EXPECT_THAT(environment.log, HasSubstr("дубликат слова TAPE\n"));
+    EXPECT_THAT(environment.log, HasSubstr("duplicate word TAPE\n"));
     EXPECT_THAT(readFile(userFile).value(), HasSubstr(R"(<items ver="7" date="2026-03-14T12:00:00">)"));
 
     for (int start = 0; start < 2; ++start) {
@@ -96,7 +98,7 @@ TEST_F(Dictionary, AnyDescriptionSurvivesTheFile) {
 
 TEST_F(Dictionary, AnUnusableUserFileLeavesTheBuiltInDictionary) {
     loadUserFile("<items/>");
-    EXPECT_THAT(environment.log, HasSubstr("ошибка пользовательского словаря на диске"));
+    EXPECT_THAT(environment.log, HasSubstr("the user dictionary on disk is faulty"));
     EXPECT_TRUE(words.CheckWordInMain("TAPE"));
 
     const std::string cut = "<items><word><name>MINE</name><des>years of wo";

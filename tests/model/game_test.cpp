@@ -124,7 +124,7 @@ TEST(ModelLifetime, EndsTheSingleInstancesSoThatTheNextStartIsClean) {
         CoreController::CoreBuild().saveController.SlotSelected = 4;
     }
     EXPECT_EQ(CoreController::Instance, nullptr);
-    EXPECT_EQ(environment.log, "CoreConfigController удален\n");
+    EXPECT_EQ(environment.log, "CoreConfigController removed\n");
     EXPECT_THROW(CoreController::CoreBuild(), std::logic_error);
 
     const ModelLifetime lifetime;

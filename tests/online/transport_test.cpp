@@ -3,6 +3,7 @@
 #include "online/transport/net_controller_transfer.h"
 #include "scene_support/test_scene.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace lt {
@@ -102,6 +103,20 @@ TEST_F(Transport, AReplyThatBrokeOffLeavesNoTokenInTheLog) {
     wait(0.1);
     EXPECT_THAT(log, HasSubstr("connection reset"));
     EXPECT_THAT(log, Not(HasSubstr("SECRET")));
+}
+
+TEST_F(Transport, AWebPageForAnAnswerIsLoggedAsItsSizeAndAnythingElseAsItsText) {
+    const std::string page = "\n<!DOCTYPE html><html><head><title>Not found</title></head></html>";
+    request();
+    http.last().reply = HttpReply{"HTTP 404", page};
+    wait(0.1);
+    EXPECT_THAT(log, HasSubstr(fmt::format("the reply is a web page of {} bytes", page.size())));
+    EXPECT_THAT(log, Not(HasSubstr("<title>")));
+
+    request();
+    http.last().reply = HttpReply{"HTTP 502", "upstream went away"};
+    wait(0.1);
+    EXPECT_THAT(log, HasSubstr("upstream went away"));
 }
 
 } // namespace

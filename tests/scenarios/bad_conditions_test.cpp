@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <regex>
 #include <thread>
 
 namespace lt {
@@ -48,10 +49,6 @@ TEST_F(BadConditions, EachEndsInOneLineThatNamesTheCause) {
         {{"--size", "0x99999"}, "--size"},
         {{"--data", file("plain", "") + "/data"}, "data folder .*plain"},
         {{"--settings", folder / "absent.json"}, "absent.json"},
-        {{"--settings", file("cut.json", "{\n\"host\":")}, "cut.json.*line 2"},
-        {{"--settings", file("list.json", "[]")}, "list.json"},
-        {{"--settings", file("type.json", R"({"host": 5})")}, "type.json.*host"},
-        {{"--settings", file("mode.json", R"({"ads": {"banner": {"mode": "On"}}})")}, "mode.json.*\"On\""},
     };
     for (const auto& [arguments, cause] : cases)
         expectOneLine(start(game, arguments), cause);
@@ -83,14 +80,37 @@ TEST_F(BadConditions, ADamagedStoreIsMovedAsideAndASignalQuitsCleanly) {
     }
 }
 
+TEST_F(BadConditions, ASettingsFileThatCannotBeUsedIsNamedInTheLogAndTheGameGoesOn) {
+    const fs::path data = folder / "data";
+    const std::pair<std::string, std::string> cases[]{
+        {file("cut.json", "{\n\"host\":"), "cut.json:2:8 cannot be read"},
+        {file("list.json", "[]"), "list.json:1:1 cannot be read"},
+        {file("type.json", R"({"host": 5})"), "type.json:1:2: \"host\" is left out"},
+        {file("mode.json", R"({"ads": {"banner": {"mode": "On"}}})"), "mode.json:1:21: \"ads.banner.mode\""},
+    };
+    for (const auto& [settings, named] : cases) {
+        ChildProcess process = start(game, {"--data", data, "--settings", settings, "--size", "180x320"});
+        const auto log = [&data] { return readFile(data / "lettertrail.log").value_or(""); };
+        // The dictionary loads once the scene runs.
+        for (int tries = 0; tries < 6000 && !std::regex_search(log(), std::regex("словарь загружен|dictionary loaded"));
+             ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        process.signal(SIGTERM);
+
+        EXPECT_EQ(process.exitCode(), 0) << process.errors();
+        EXPECT_THAT(log(), testing::HasSubstr(named));
+        EXPECT_THAT(process.errors(), testing::HasSubstr(named));
+        fs::remove(data / "lettertrail.log");
+    }
+}
+
 TEST_F(BadConditions, TheTerminalShowsTheWarningsAndTheDataFolderKeepsTheWholeLog) {
     const fs::path data = folder / "data";
     const auto dictionariesLoaded = [&data] {
         const std::string log = readFile(data / "lettertrail.log").value_or("");
-        int count = 0;
-        for (size_t at = 0; (at = log.find("словарь загружен", at)) != std::string::npos; ++at)
-            ++count;
-        return count;
+        const std::regex loaded("словарь загружен|dictionary loaded");
+        return static_cast<int>(
+            std::distance(std::sregex_iterator(log.begin(), log.end(), loaded), std::sregex_iterator()));
     };
     fs::create_directories(data);
     for (const bool verbose : {false, true}) {
@@ -106,7 +126,7 @@ TEST_F(BadConditions, TheTerminalShowsTheWarningsAndTheDataFolderKeepsTheWholeLo
         EXPECT_EQ(process.exitCode(), 0);
         const std::string terminal = process.errors();
         EXPECT_THAT(terminal, testing::HasSubstr("preferences.db is damaged and was moved to"));
-        EXPECT_EQ(terminal.find("словарь загружен") != std::string::npos, verbose) << terminal;
+        EXPECT_EQ(std::regex_search(terminal, std::regex("словарь загружен|dictionary loaded")), verbose) << terminal;
     }
     EXPECT_EQ(dictionariesLoaded(), 2);
     // Line by line: inside brackets a backslash is itself, so [^\n] refused any "n" of the random folder name.

@@ -1,6 +1,7 @@
 #include "base/preferences.h"
 #include "scenarios/steps.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace lt {
@@ -53,6 +54,43 @@ TEST(FirstStart, OnARussianDeviceItAsksThreeQuestionsAndCanBeginTheTutorial) {
     EXPECT_THAT(game.log(), HasSubstr("sound Sounds/music"));
     EXPECT_EQ(game.game().gameSettings.gametype, GameType::tutorial);
     EXPECT_EQ(game.game().gameSettings.lang, 0);
+}
+
+TEST(FirstStart, WhatTheSettingsFilesHeldInVainIsToldBeforeTheQuestions) {
+    const std::pair<std::string, std::vector<std::string>> cases[]{
+        {"en", {"The settings file cannot be read", "settings.json, line 3, column 1"}},
+        {"ru", {"Файл настроек не читается", "settings.json, строка 3, позиция 1"}},
+    };
+    for (const auto& [locale, told] : cases) {
+        DriverProcess game({.locale = locale, .settings = "{\n\"host\": \"http://127.0.0.1:9\",\n}"});
+        for (const std::string& text : told)
+            game.waitFor(text);
+        EXPECT_FALSE(game.sees(locale == "en" ? "Want to turn on music" : "Хотите включить музыку"));
+        game.tap(locale == "en" ? "OK" : "ОК");
+        game.waitFor(locale == "en" ? "Want to turn on music" : "Хотите включить музыку");
+        EXPECT_THAT(game.log(), HasSubstr("settings.json:3:1 cannot be read"));
+        // The log speaks the game's language.
+        EXPECT_THAT(game.log(), HasSubstr(locale == "en" ? "dictionary loaded" : "словарь загружен"));
+        EXPECT_THAT(game.log(), Not(HasSubstr(locale == "en" ? "словарь загружен" : "dictionary loaded")));
+    }
+    DriverProcess game({.settings = R"({"hots": "http://127.0.0.1:9", "host": "127.0.0.1:9"})"});
+    game.waitFor("the key \"hots\", which the game does not know");
+    EXPECT_TRUE(game.sees("The value of \"host\" in the settings file is not one that the game can use"));
+    EXPECT_TRUE(game.sees("settings.json, line 1, column 32"));
+}
+
+TEST_F(Restarts, ADamagedStoreIsToldBeforeTheGameStartsAfresh) {
+    {
+        DriverProcess game(noon);
+        passFirstRun(game);
+    }
+    std::filesystem::remove(folder.path() / "preferences.db-wal");
+    std::ofstream(folder.path() / "preferences.db") << std::string(5000, 'x');
+    DriverProcess game(noon);
+    game.waitFor("The file of saved games, settings and coins was damaged");
+    EXPECT_TRUE(game.sees((folder.path() / "preferences.db.damaged").string()));
+    game.tap("OK");
+    game.waitFor("Want to turn on music");
 }
 
 TEST_F(Restarts, OnAnEnglishDeviceTheQuestionsReturnUntilTheLastHasBeenShown) {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "coins/ads/count_access.h"
 #include "engine/graphics/label.h"
+#include "text/language.h"
 #include "text/localization_text.h"
 #include "ui/widgets/waiter.h"
 
@@ -35,7 +36,7 @@ void InterstitialAdController::ShowInterstitial(float delay) {
     if (typeshow == AdTypeShow::CallHadleWithoutAds) {
         HandleAdDismissedCallBack();
     } else if (CountAccess::Build().adsInter.CounterShowTrue()) {
-        logLine("...показ межбаннера...");
+        logLine(Language::localization({"...показ межбаннера...", "...showing an interstitial..."}));
         invoke("ShowWaiterAd", delay, [this] { ShowWaiterAd(); });
         invoke("ShowInterstitialAd", delay + 1, [this] { ShowInterstitialAd(); });
     }

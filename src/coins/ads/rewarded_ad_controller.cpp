@@ -51,7 +51,7 @@ void RewardedAdController::CheckReward(bool arg) {
 
 void RewardedAdController::onRewarded(const AdReward& reward) {
     isShowing = false;
-    logLine(fmt::format("HandleRewarded event received: amout = {}, type = {}", reward.amount, reward.type));
+    logLine(fmt::format("HandleRewarded event received: amount = {}, type = {}", reward.amount, reward.type));
     UserEarnedRewardCallBack();
 }
 

@@ -4,6 +4,7 @@
 #include "coins/shop/menu_shop.h"
 #include "flow/parts.h"
 #include "flow/turns/game_controller.h"
+#include "text/language.h"
 #include "ui/dialogs/ask_panel.h"
 
 #include <fmt/core.h>
@@ -50,12 +51,12 @@ void ActionGUIButton::playHint(const std::optional<ComposedWord>& word) {
     if (!GameController::Instance->isPlaying())
         return;
     if (word) {
-        logLine("автослово из помощи");
+        logLine(Language::localization({"автослово из помощи", "a word from the hint"}));
         const Preferences::Batch coinAndMove(preferences());
         shop().OutCoinWithBonus(shop().coinsviewword);
         Field::TurnAccepted(*word);
     } else {
-        logLine("не могу найти слова на поле");
+        logLine(Language::localization({"не могу найти слова на поле", "cannot find a word on the board"}));
         strip().OpenFieldControllPlayer();
         toast(LocalizationText::index36_3());
     }

@@ -4,6 +4,7 @@
 #include "flow/turns/server_controller.h"
 #include "flow/turns/shadow_field.h"
 #include "flow/turns/tick_controller.h"
+#include "text/language.h"
 #include "ui/sound/audio_controller.h"
 
 namespace lt {
@@ -22,7 +23,8 @@ void playRobotAnswer(const Logic::LogicToken& answer) {
         Field::TurnAccepted(*answer.composedWord);
         return;
     }
-    logLine("не могу найти слова на поле пропуск хода");
+    logLine(Language::localization(
+        {"не могу найти слова на поле пропуск хода", "cannot find a word on the board, skipping the turn"}));
     buttonBar().SkipTurn();
 }
 

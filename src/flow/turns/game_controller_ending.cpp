@@ -5,6 +5,7 @@
 #include "menus/info/panel_word_info.h"
 #include "menus/scores/menu_scores.h"
 #include "online/chat/popup_message_chat.h"
+#include "text/language.h"
 #include "ui/dialogs/ask_panel.h"
 #include "ui/messages/popup_message_cloud.h"
 #include "ui/sound/audio_controller.h"
@@ -17,9 +18,15 @@ using namespace parts;
 void logEnd(GameController::TypeOverCondition condition) {
     using enum GameController::TypeOverCondition;
     switch (condition) {
-    case fullfield: logLine("поле заполнено"); break;
-    case oneskipturn: logLine("остался один игрок в игре после пропусков хода остальных игроков"); break;
-    case oneingame: logLine("остался один игрок в игре остальные вышли"); break;
+    case fullfield: logLine(Language::localization({"поле заполнено", "the board is full"})); break;
+    case oneskipturn:
+        logLine(Language::localization({"остался один игрок в игре после пропусков хода остальных игроков",
+                                        "one player is left in the game after the others skipped their turns"}));
+        break;
+    case oneingame:
+        logLine(Language::localization(
+            {"остался один игрок в игре остальные вышли", "one player is left in the game, the others left"}));
+        break;
     case none: break;
     }
 }

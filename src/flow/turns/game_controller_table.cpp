@@ -4,6 +4,7 @@
 #include "flow/turns/game_controller.h"
 #include "flow/turns/server_controller.h"
 #include "online/chat/popup_message_chat.h"
+#include "text/language.h"
 
 namespace lt {
 namespace {
@@ -26,7 +27,7 @@ void GameController::CheckTurnPlayerIsOut() {
 void GameController::NetActionOnTablePlayerOut(const DataLogin& player) {
     if (!isPlaying() && !awaitsFirstState())
         return;
-    logLine("покинул " + player.playername);
+    logLine(Language::localization({"покинул ", "left: "}) + player.playername);
     toast(LocalizationText::index44(escapeRichText(player.playername)));
     ServerController::Instance->recordDeparture(player.netindex);
     const Player* left = coreController.playersController.GetPlayerByNetIndex(player.netindex);

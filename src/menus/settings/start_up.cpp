@@ -1,4 +1,6 @@
 #include "base/environment.h"
+#include "base/installation.h"
+#include "base/unicode.h"
 #include "base/version.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/platform.h"
@@ -26,6 +28,17 @@ void askYesOrNo(std::string title, const std::function<void(bool)>& answered) {
                                      .cancel = [answered] { answered(false); }});
 }
 
+/// What the player must know before anything else: settings that the game went without, and saves that it could
+/// not read. In one message, so that nothing else pushes a part of it away.
+std::string startUpNotice() {
+    std::vector<std::string> notices;
+    for (const SettingsProblem& problem : installation().problems)
+        notices.push_back(LocalizationText::settingsProblem(problem));
+    if (const auto& copy = preferences().damagedCopy())
+        notices.push_back(LocalizationText::savesDamaged(copy->string()));
+    return join(notices, "\n\n");
+}
+
 } // namespace
 
 MenuConfigSystem::MenuConfigSystem() {
@@ -50,10 +63,17 @@ void MenuConfigSystem::start() {
         SetAllSoundsByUserSet();
     ConfigSystem& config = configuration();
     AskSelectLang(std::exchange(config.startselectlang, false) ? deviceLanguage() : config.systemlanguage);
-    if (firstRun)
-        askAboutSounds();
-    else if (config.quietmode)
-        ActionQuietMode(true);
+    const auto goOn = [this, firstRun] {
+        if (firstRun)
+            askAboutSounds();
+        else if (configuration().quietmode)
+            ActionQuietMode(true);
+    };
+    const std::string notice = startUpNotice();
+    if (notice.empty())
+        return goOn();
+    AskPanel::Build()->MakeAskPanel(
+        {.title = notice, .cancelCaption = LocalizationText::index2_5(), .canceledBG = true, .cancel = goOn});
 }
 
 void MenuConfigSystem::askAboutSounds() {

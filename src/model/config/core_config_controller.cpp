@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "model/model_lifetime.h"
 #include "model/storage/stored_record.h"
+#include "text/language.h"
 #include "text/localization_text.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ CoreConfigController& CoreConfigController::CoreBuild() {
 
 CoreConfigController::~CoreConfigController() {
     preferences().flush();
-    logLine("CoreConfigController удален");
+    logLine(Language::localization({"CoreConfigController удален", "CoreConfigController removed"}));
 }
 
 void CoreConfigController::Load() {

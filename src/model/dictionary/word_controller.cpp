@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/unicode.h"
 #include "model/config/core_config_controller.h"
+#include "text/language.h"
 
 #include <fmt/core.h>
 #include <stdexcept>
@@ -37,14 +38,16 @@ Dict readBuiltIn(int language) {
 std::optional<Dict> readUserDict(int language) {
     const fs::path file = userFile(language);
     if (std::error_code error; !fs::exists(file, error)) {
-        logLine("нет словаря на диске используется основной словарь");
+        logLine(Language::localization(
+            {"нет словаря на диске используется основной словарь", "no dictionary on disk, the basic one is used"}));
         return std::nullopt;
     }
-    logLine("загрузка словаря с диска " + file.string());
+    logLine(Language::localization({"загрузка словаря с диска ", "loading the dictionary from disk "}) + file.string());
     std::optional<Dict> dict = parseDict(readFile(file).value_or(""));
     if (dict && dict->FullDict.size() > 0)
         return dict;
-    logWarning("ошибка пользовательского словаря на диске");
+    logWarning(
+        Language::localization({"ошибка пользовательского словаря на диске", "the user dictionary on disk is faulty"}));
     // The next added word would overwrite whatever can still be rescued from it.
     if (!dict)
         moveAside(file);
@@ -82,7 +85,8 @@ void WordController::PrepareDict(bool useUserDict) {
     }
     OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
     releaseSpareMemory();
-    logLine(fmt::format("словарь загружен {}", FullDict->FullDict.size()));
+    logLine(Language::localization({"словарь загружен ", "dictionary loaded "}) +
+            std::to_string(FullDict->FullDict.size()));
     logLine(fmt::format("ver {}", FullDict->versdict.ver));
 }
 
@@ -108,7 +112,7 @@ void WordController::AddWord(std::string_view word, std::string_view dict) {
     if (key.empty())
         return;
     if (!wordsToChange().add(key, storableInXml(trimmed(dict))))
-        logLine("дубликат слова " + key);
+        logLine(Language::localization({"дубликат слова ", "duplicate word "}) + key);
     storeChange();
 }
 

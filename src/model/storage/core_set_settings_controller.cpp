@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "model/model_lifetime.h"
 #include "model/storage/stored_record.h"
+#include "text/language.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +15,7 @@ CoreSetSettingsController& CoreSetSettingsController::CoreBuild() {
 
 CoreSetSettingsController::~CoreSetSettingsController() {
     preferences().flush();
-    logLine("CoreSettingsController удален");
+    logLine(Language::localization({"CoreSettingsController удален", "CoreSettingsController removed"}));
 }
 
 std::string CoreSetSettingsController::keyFor(const GameSettings& chosen) {

@@ -10,6 +10,7 @@
 #include "flow/turns/game_controller.h"
 #include "model/core_controller.h"
 #include "online/client/net_controller.h"
+#include "text/language.h"
 #include "text/localization_text.h"
 #include "ui/dialogs/pref_button_ask.h"
 
@@ -109,7 +110,7 @@ void PopupMessageChat::send(int phrase) {
         // A request that failed for good and a refusal both answer without a text.
         if (sent.text.empty())
             return unBlocking();
-        logLine("получил сообщение");
+        logLine(Language::localization({"получил сообщение", "message received"}));
         SetTextMessage(to, LocalizationText::index40_13_1(), "", sent.text, false);
         Blocking();
     };

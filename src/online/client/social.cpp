@@ -4,6 +4,7 @@
 #include "online/client/net_controller.h"
 #include "online/transport/net_controller_transfer_texture.h"
 #include "online/transport/status.h"
+#include "text/language.h"
 
 #include <fmt/core.h>
 
@@ -24,7 +25,7 @@ void NetController::ActionSendChat(const std::string& _tonetindex, const std::st
                             {"tonetindex", _tonetindex},
                             {"fromnetindex", localplayer.netindex},
                             {"game_id", indextable.game_id}};
-    logLine("сообщение отправлено");
+    logLine(Language::localization({"сообщение отправлено", "message sent"}));
     // Answered once, so that a phrase shows once, however many attempts it took.
     const auto failed = [_answer](std::string_view status) {
         if (_answer && status == status::gaveUp)

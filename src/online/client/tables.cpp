@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "online/client/net_controller.h"
 #include "online/transport/status.h"
+#include "text/language.h"
 
 namespace lt {
 
@@ -77,7 +78,7 @@ void NetController::ButtonGameMake(const std::string& data) {
                             {"playername", localplayer.playername},
                             {"data", data}};
     const auto take = [this](const DataConnectMake& reply) {
-        logLine("игра создана, " + reply.config.game_id + " " + reply.error);
+        logLine(Language::localization({"игра создана, ", "game made, "}) + reply.config.game_id + " " + reply.error);
         takeSeat(reply);
     };
     logLine("try make online game...");

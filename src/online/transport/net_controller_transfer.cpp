@@ -107,7 +107,7 @@ void NetControllerTransfer::Aborting() {
     if (!prevrequestNoRepeat)
         return;
     if (!prevrequestNoRepeat->reply())
-        logLine("stoping request...");
+        logLine("stopping request...");
     _poll.stop();
     prevrequestNoRepeat.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/scene.h"
+#include "text/language.h"
 
 namespace lt {
 
@@ -17,7 +18,7 @@ float centringOffset(float length, float tile) {
 void AutoTiled::start() {
     m_image = node().get<Image>();
     if (!m_image || !m_image->sprite()) {
-        logLine("нет материала!!!");
+        logLine(Language::localization({"нет материала!!!", "no material!!!"}));
         return;
     }
     centre();
