@@ -14,7 +14,18 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/lettertrail CO
   PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE
   # The pages read the font from the system's font package, which the game depends on too.
   PATTERN Fonts EXCLUDE)
-install(FILES assets/lettertrail.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
+# The menu entry names the game by its full path, as it is found at install time: a user's ~/.local/games is on no
+# PATH.
+install(CODE "
+  set(lettertrail_program \"\${CMAKE_INSTALL_PREFIX}/games/lettertrail\")
+  string(FIND \"\${lettertrail_program}\" \" \" lettertrail_space)
+  if(NOT lettertrail_space EQUAL -1)
+    set(lettertrail_program \"\\\"\${lettertrail_program}\\\"\")
+  endif()
+  file(READ \"${PROJECT_SOURCE_DIR}/assets/lettertrail.desktop\" lettertrail_entry)
+  string(REPLACE \"Exec=lettertrail\" \"Exec=\${lettertrail_program}\" lettertrail_entry \"\${lettertrail_entry}\")
+  file(WRITE \"${made}/lettertrail.desktop\" \"\${lettertrail_entry}\")" COMPONENT game)
+install(FILES ${made}/lettertrail.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES assets/Icons/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME lettertrail.svg COMPONENT game)
 install(FILES ${debian}/lettertrail/installation.json DESTINATION /etc/lettertrail
@@ -48,17 +59,17 @@ add_custom_command(OUTPUT ${made}/changelog.gz
   VERBATIM)
 set(documents ${made}/changelog.gz)
 
-# The manual pages are the programs' own --help, so that the two never disagree. The defaults that --help shows
-# are the ones of a user whose home is ~.
+# The manual pages are the programs' own --help, so that the two never disagree, and the files that each uses, from
+# cmake/debian/PROGRAM.h2m. The defaults that --help shows are the ones of a user whose home is ~.
 find_program(HELP2MAN help2man)
 function(lettertrail_manual program section summary component)
   set(page ${made}/${program}.${section})
   add_custom_command(OUTPUT ${page}.gz
     COMMAND env -u XDG_DATA_HOME HOME=~ PATH=$<TARGET_FILE_DIR:${program}>:/usr/bin:/bin
             ${HELP2MAN} --no-info --section=${section} --name=${summary} --version-string=${PROJECT_VERSION}
-            --output=${page} ${program}
+            --include=${debian}/${program}.h2m --output=${page} ${program}
     COMMAND gzip -9nf ${page}
-    DEPENDS ${program}
+    DEPENDS ${program} ${debian}/${program}.h2m
     COMMENT "Writing the manual page of ${program}"
     VERBATIM)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
@@ -105,7 +116,8 @@ online play, and serves its web pages. The game starts it by itself for
 play on one computer; its systemd service, off until enabled, runs it for
 a network as a user of its own.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser, fonts-manrope")
-set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA ${debian}/lettertrail-server/postinst ${debian}/lettertrail-server/postrm)
+set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA ${debian}/lettertrail-server/postinst
+  ${debian}/lettertrail-server/prerm ${debian}/lettertrail-server/postrm)
 
 include(CPack)
 cpack_add_component_group(game)
