@@ -21,6 +21,7 @@ class Server::Assembly {
 public:
     Assembly(Options options, Clock now) : _services(std::move(options), std::move(now)) {
         addStaticPages(_router, _services.options.contact, _services.options.assets);
+        addErrorPages(_router);
         for (const char* newcomers : {"login/login", "lobby/make", "lobby/join"})
             _router.turnAwayWhenCrowded(newcomers);
         std::string& publicUrl = _services.options.publicUrl;

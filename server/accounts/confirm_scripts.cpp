@@ -63,12 +63,28 @@ constexpr Phrase alreadyRegistered{
     "have forgotten its password, reset it on the game's login screen."};
 constexpr Phrase alreadyRegisteredSubject{"Lettertrail: этот адрес уже зарегистрирован",
                                           "Lettertrail: this address is already registered"};
+constexpr Phrase noPassword{"Введите пароль.", "Please enter the password."};
 constexpr Phrase tooOften{"Слишком много попыток. Попробуйте позже.", "Too many tries. Please try again later."};
+/// The game takes no longer password, so a longer one is wrong without a look.
+constexpr size_t longestPassword = 256;
 
+/// All that a link that is not done and no longer works may mean.
 Response spentLink(const Request& request) {
     return noticePage(request, 410, {"Ссылка больше не действует", "This link no longer works"},
-                      {"Она уже использована или устарела. Запросите в игре новое письмо.",
-                       "It has been used or has expired. Ask for a new mail in the game."});
+                      {"Она устарела, или её заменило более новое письмо. Если кабинет уже готов, войдите в игре с "
+                       "почтой и паролем; если нет, запросите в игре новое письмо.",
+                       "It has expired, or a newer mail has taken its place. If your account is ready, log in in the "
+                       "game with your mail address and password; if not, ask for a new mail there."});
+}
+
+const Phrase* confirmNotice(std::string_view name) {
+    if (name == "wrong")
+        return &wrongPassword;
+    if (name == "empty")
+        return &noPassword;
+    if (name == "often")
+        return &tooOften;
+    return nullptr;
 }
 
 /// The game has no text for a malformed address; "401" asks the player to check the spelling.
@@ -161,57 +177,82 @@ Mail ConfirmScripts::linkMail(const Procedure& procedure, std::optional<Language
             .date = _services.now()};
 }
 
-Response ConfirmScripts::showPage(const Procedure& procedure, const Request& request) const {
-    if (request.query.raw("done") == "1")
+/// What a link that no longer asks for the password shows: what it did, or that it is spent.
+Response ConfirmScripts::outcomePage(const Procedure& procedure, const Request& request,
+                                     const std::string& token) const {
+    if (_services.tickets.find(donePurpose(procedure.purpose), token))
         return noticePage(request, 200, procedure.done, nowLogIn);
+    return spentLink(request);
+}
+
+Response ConfirmScripts::showPage(const Procedure& procedure, const Request& request) const {
     const std::string& token = request.query.raw("token");
     const auto ticket = _services.tickets.find(procedure.purpose, token);
     if (!ticket)
-        return spentLink(request);
+        return outcomePage(procedure, request, token);
     const Language language = pageLanguage(request);
-    const std::string_view notice = request.query.raw("notice");
-    const Phrase* told = notice == "wrong" ? &wrongPassword : notice == "often" ? &tooOften : nullptr;
-    return render(
-        {.language = language,
-         .title = procedure.title,
-         .body = fmt::format(
-             fmt::runtime(content("confirm.html")), fmt::arg("title", procedure.title.in(language)),
-             fmt::arg("notice", told ? told->in(language) : ""),
-             fmt::arg("text", fmt::format(fmt::runtime(procedure.text.in(language)),
-                                          fmt::format("<b>{}</b>", escapeHtml(ticket->address)))),
-             fmt::arg("action", scriptPath(procedure.page)), fmt::arg("token", escapeHtml(token)),
-             fmt::arg("lang", number(language)), fmt::arg("password", Phrase{"Пароль", "Password"}.in(language)),
-             fmt::arg("button", procedure.button.in(language)), fmt::arg("not_you", notYou.in(language))),
-         .translation = translationOf(request, language)});
+    const Phrase* told = confirmNotice(request.query.raw("notice"));
+    return render({.language = language,
+                   .title = procedure.title,
+                   .body = fmt::format(
+                       fmt::runtime(content("confirm.html")), fmt::arg("title", procedure.title.in(language)),
+                       fmt::arg("notice", told ? told->in(language) : ""),
+                       fmt::arg("text", fmt::format(fmt::runtime(procedure.text.in(language)),
+                                                    fmt::format("<b>{}</b>", escapeHtml(ticket->address)))),
+                       fmt::arg("action", scriptPath(procedure.page)), fmt::arg("token", escapeHtml(token)),
+                       fmt::arg("address", escapeHtml(ticket->address)), fmt::arg("lang", number(language)),
+                       fmt::arg("password", Phrase{"Пароль", "Password"}.in(language)),
+                       fmt::arg("button", procedure.button.in(language)), fmt::arg("not_you", notYou.in(language))),
+                   .translation = translationOf(request, language)});
 }
 
-/// Checks the password on a worker, then answers with a redirect to what follows.
+/// Checks the password on a worker, then answers with a redirect to the link's page, which tells what followed. Only
+/// a wrong password counts against the address's guesses, so that players behind one address are not refused the
+/// right one.
 Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& request) {
     const std::string& token = request.form.raw("token");
     const auto ticket = _services.tickets.find(procedure.purpose, token);
+    // Back to the form after the link did its work, and sent again.
     if (!ticket)
-        return spentLink(request);
-    const std::string lang = "lang=" + number(pageLanguage(request));
-    const std::string link = fmt::format("{}?token={}&{}", scriptPath(procedure.page), token, lang);
-    if (!_guessesByOrigin.take(request.origin) || !_guessesByLink.take(digest(token)))
+        return outcomePage(procedure, request, token);
+    const std::string link =
+        fmt::format("{}?token={}&lang={}", scriptPath(procedure.page), token, number(pageLanguage(request)));
+    const std::string& password = request.form.raw("password");
+    if (password.empty())
+        return redirect(link + "&notice=empty");
+    if (!takeGuess(request.origin, token))
         return redirect(link + "&notice=often");
+    if (password.size() > longestPassword) // no hash of a long text for a guess that cannot be right
+        return redirect(link + "&notice=wrong");
     return defer(
-        _services.computing,
-        [hash = ticket->passwordHash, password = request.form.text("password")] {
-            return verifyPassword(hash, password);
-        },
-        [this, procedure, token, link, lang](bool right) -> Outcome {
-            // Another request may have used the link meanwhile; the link then shows that it is spent.
+        _services.computing, [hash = ticket->passwordHash, password] { return verifyPassword(hash, password); },
+        [this, procedure, token, link, origin = request.origin](bool right) -> Outcome {
+            if (right)
+                giveGuessBack(origin, token);
+            // Another request may have used the link meanwhile; the link then shows what became of it.
             const auto current = _services.tickets.find(procedure.purpose, token);
             if (current && !right)
                 return redirect(link + "&notice=wrong");
-            if (!current || !carryOut(procedure, *current)) {
+            if (current && !carryOut(procedure, *current))
                 _services.tickets.revoke(token);
-                return redirect(link);
-            }
-            return redirect(fmt::format("{}?{}&done=1", scriptPath(procedure.page), lang));
+            return redirect(link);
         },
         Share{ticket->address, request.origin});
+}
+
+/// A guess counts against the address that sends it and against the link.
+bool ConfirmScripts::takeGuess(const std::string& origin, const std::string& token) {
+    if (!_guessesByOrigin.take(origin))
+        return false;
+    if (_guessesByLink.take(digest(token)))
+        return true;
+    _guessesByOrigin.giveBack(origin);
+    return false;
+}
+
+void ConfirmScripts::giveGuessBack(const std::string& origin, const std::string& token) {
+    _guessesByOrigin.giveBack(origin);
+    _guessesByLink.giveBack(digest(token));
 }
 
 bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) {
@@ -221,7 +262,7 @@ bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) 
             return false;
         _services.database.transaction([&] {
             _services.accounts.create(ticket.address, ticket.passwordHash, _services.accounts.freeName(ticket.name));
-            _services.tickets.revokeAll(ticket.address);
+            _services.tickets.settle(ticket.address, procedure.purpose);
         });
         return true;
     }
@@ -231,7 +272,7 @@ bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) 
     _services.sessions.end(account->netindex);
     _services.database.transaction([&] {
         _services.accounts.setPasswordHash(account->netindex, ticket.passwordHash);
-        _services.tickets.revokeAll(ticket.address);
+        _services.tickets.settle(ticket.address, procedure.purpose);
     });
     return true;
 }

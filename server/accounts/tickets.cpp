@@ -12,11 +12,17 @@ Duration lifetime(Purpose purpose) {
     case Purpose::passwordReset: return 1h;
     case Purpose::accountPageEntry: return 10min;
     case Purpose::accountPageVisit: break;
+    case Purpose::registrationDone:
+    case Purpose::passwordResetDone: return 0min; // a done link keeps the time of the one that it was
     }
     return 30min;
 }
 
 } // namespace
+
+Purpose donePurpose(Purpose purpose) {
+    return purpose == Purpose::registration ? Purpose::registrationDone : Purpose::passwordResetDone;
+}
 
 std::string Tickets::issue(Purpose purpose, const Ticket& ticket) {
     std::string token = randomToken();
@@ -45,6 +51,13 @@ void Tickets::revoke(const std::string& token) {
 
 void Tickets::revokeAll(const std::string& address) {
     _database.run("DELETE FROM tickets WHERE address = ?", address);
+}
+
+void Tickets::settle(const std::string& address, Purpose purpose) {
+    _database.run("UPDATE tickets SET purpose = ?, password_hash = '' WHERE address = ? AND purpose = ?",
+                  static_cast<int>(donePurpose(purpose)), address, static_cast<int>(purpose));
+    _database.run("DELETE FROM tickets WHERE address = ? AND purpose IN (?, ?)", address,
+                  static_cast<int>(Purpose::accountPageEntry), static_cast<int>(Purpose::accountPageVisit));
 }
 
 void Tickets::forgetExpired() {

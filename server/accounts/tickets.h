@@ -7,8 +7,19 @@
 
 namespace lt::server {
 
-/// Stored as its number.
-enum class Purpose { registration, passwordReset, accountPageEntry, accountPageVisit };
+/// Stored as its number. A mailed link that did its work stays, as done, until it would have expired, so that its
+/// page can say what became of it.
+enum class Purpose {
+    registration,
+    passwordReset,
+    accountPageEntry,
+    accountPageVisit,
+    registrationDone,
+    passwordResetDone
+};
+
+/// What a link of that purpose becomes once its work is done.
+Purpose donePurpose(Purpose purpose);
 
 /// What the holder of a token may do with a mail address's account.
 struct Ticket {
@@ -29,6 +40,9 @@ public:
     std::optional<Ticket> find(Purpose purpose, const std::string& token) const;
     void revoke(const std::string& token);
     void revokeAll(const std::string& address);
+    /// Marks the address's mailed links of the same kind as `purpose` done, forgetting their passwords, and revokes
+    /// its other tokens.
+    void settle(const std::string& address, Purpose purpose);
     void forgetExpired();
 
 private:

@@ -18,7 +18,8 @@ namespace {
 /// Holds a request's headers. Every player keeps a connection, so this decides most of the server's memory.
 constexpr size_t bytesPerConnection = 12 << 10;
 /// A browser takes an answer that comes while it is still sending for a broken connection, so a body too large but
-/// of a size that a browser might send, such as a photo, is read to its end and dropped before the answer.
+/// of a size that a browser might send is read to its end and dropped before the answer. An upload where one is
+/// taken, a photo of any size, is read so within the time that an upload has.
 constexpr uint64_t drainLimit = 64 << 20;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
@@ -134,10 +135,11 @@ MHD_Result HttpServer::begin(MHD_Connection* connection, const char* method, con
     *exchange = started;
     _visits.expectBody(*visit, started->isUpload ? _uploadTime : _visits.requestTime());
     const uint64_t length = announcedLength(connection);
-    if (length > drainLimit)
-        return sendResponse(connection, completed(*started, tooLarge()));
-    if (started->isUpload && std::ranges::count(_uploadPaths, started->head.path) == 0)
+    const bool takenHere = std::ranges::count(_uploadPaths, started->head.path) > 0;
+    if (started->isUpload && !takenHere)
         return sendResponse(connection, completed(*started, notHere()));
+    if (length > drainLimit && !(started->isUpload && takenHere))
+        return sendResponse(connection, completed(*started, tooLarge()));
     if (length > bodyLimit(connection))
         started->response = tooLarge();
     return MHD_YES;

@@ -6,7 +6,6 @@
 namespace lt::server {
 namespace {
 
-constexpr const char* visitCookie = "lettertrail_visit";
 constexpr std::string_view avatarPrefix = "/image/users/av";
 constexpr std::string_view avatarSuffix = ".png";
 
@@ -56,7 +55,7 @@ Outcome AccountPage::change(const Request& request) {
     if (action == "rename") {
         const std::string name = cleanName(request.form.text("name"));
         if (name.empty() || _services.accounts.freeName(name, account->netindex) != name)
-            return redirect(accountPageAddress(visit.language, Notice::badName));
+            return redirect(accountPageAddress(visit, Notice::badName));
         _services.accounts.rename(account->netindex, name);
         done = Notice::renamed;
     } else if (action == "removeavatar") {
@@ -72,19 +71,19 @@ Outcome AccountPage::change(const Request& request) {
         throw BadRequest("there is no such action");
     }
     _services.sessions.refresh(account->netindex);
-    return redirect(accountPageAddress(visit.language, done));
+    return redirect(accountPageAddress(visit, done));
 }
 
 Outcome AccountPage::changeAvatar(const Visit& visit, const std::string& upload) {
     const std::string netindex = accountOf(visit.token).value().netindex;
     if (!_uploadsByAccount.take(netindex))
-        return redirect(accountPageAddress(visit.language, Notice::tooOften));
+        return redirect(accountPageAddress(visit, Notice::tooOften));
     return defer(
         _services.computing, [upload] { return makeAvatar(upload); },
         [this, visit](const std::optional<std::string>& png) {
             if (const auto account = accountOf(visit.token); account && png)
                 _services.accounts.setAvatar(account->netindex, *png);
-            return redirect(accountPageAddress(visit.language, png ? Notice::pictureSaved : Notice::badPicture));
+            return redirect(accountPageAddress(visit, png ? Notice::pictureSaved : Notice::badPicture));
         },
         Share{.account = netindex});
 }
@@ -111,7 +110,7 @@ Response AccountPage::show(const Request& request, const std::string& visit) con
     if (!account)
         return closedAccountView(language, translation);
     return accountView({visit, language}, *account, _services.accounts.avatar(account->netindex).has_value(),
-                       {.notice = noticeNamed(request.query.raw("notice")),
+                       {.notice = noticeNamed(request.query.raw("notice"), visit),
                         .confirmingDeletion = request.query.raw("ask") == "delete",
                         .translation = translation});
 }

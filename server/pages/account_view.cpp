@@ -1,6 +1,7 @@
 #include "server/pages/account_view.h"
 
 #include "server/accounts/avatar.h"
+#include "server/core/secrets.h"
 #include "server/pages/content.h"
 
 #include <array>
@@ -57,23 +58,31 @@ Response framed(Language language, std::string body, std::string translation, un
     return render({language, title, std::move(body), std::move(translation)}, status);
 }
 
+/// "renamed.1f0c...": the name with a digest that only the visit's token gives.
+std::string signedName(const char* name, const std::string& visit) {
+    constexpr size_t proofLength = 16;
+    return fmt::format("{}.{}", name, digest(visit + '/' + name).substr(0, proofLength));
+}
+
 const char* hiddenUnless(bool shown) {
     return shown ? "" : " hidden";
 }
 
 } // namespace
 
-Notice noticeNamed(std::string_view name) {
+Notice noticeNamed(std::string_view value, const std::string& visit) {
+    const std::string_view name = value.substr(0, value.find('.'));
     for (const NoticeText& known : notices) {
-        if (name == known.name)
+        if (name == known.name && !visit.empty() && sameSecret(value, signedName(known.name, visit)))
             return known.notice;
     }
     return Notice::none;
 }
 
-std::string accountPageAddress(Language language, Notice notice) {
+std::string accountPageAddress(const Visit& visit, Notice notice) {
     const NoticeText* known = find(notice);
-    return accountPagePath + "?lang=" + number(language) + (known ? std::string("&notice=") + known->name : "");
+    return accountPagePath + "?lang=" + number(visit.language) +
+           (known && !visit.token.empty() ? "&notice=" + signedName(known->name, visit.token) : "");
 }
 
 Response accountView(const Visit& visit, const Account& account, bool hasAvatar, const AccountView& view) {
@@ -89,7 +98,9 @@ Response accountView(const Visit& visit, const Account& account, bool hasAvatar,
                     fmt::arg("if_avatar", hiddenUnless(hasAvatar)), fmt::arg("if_leaving", hiddenUnless(leaving)),
                     fmt::arg("if_staying", hiddenUnless(!leaving && !view.confirmingDeletion)),
                     fmt::arg("if_asking", hiddenUnless(!leaving && view.confirmingDeletion)),
-                    fmt::arg("megabytes", largestAvatarFile >> 20), fmt::arg("side", largestAvatarSide));
+                    // The card that keeps the account has the page's one primary action.
+                    fmt::arg("rename_class", leaving ? "" : "primary"), fmt::arg("megabytes", largestAvatarFile >> 20),
+                    fmt::arg("side", largestAvatarSide));
     return framed(visit.language, std::move(body), view.translation, 200);
 }
 

@@ -6,6 +6,8 @@
 namespace lt::server {
 
 inline const std::string accountPagePath = "/multiv5/login/cabinet.php";
+/// Keeps the visit of a browser after the game's address has opened the page.
+inline constexpr const char* visitCookie = "lettertrail_visit";
 
 struct Visit {
     std::string token;
@@ -26,10 +28,11 @@ enum class Notice {
     tooOften
 };
 
-/// As it travels in the page's address.
-Notice noticeNamed(std::string_view name);
+/// As it travels in the page's address: its name, proved to come from this visit, so that no link from elsewhere can
+/// tell the owner of something that did not happen. Anything else is no notice.
+Notice noticeNamed(std::string_view value, const std::string& visit);
 /// The account page after an action, to redirect to.
-std::string accountPageAddress(Language language, Notice notice = Notice::none);
+std::string accountPageAddress(const Visit& visit, Notice notice = Notice::none);
 
 struct AccountView {
     Notice notice = Notice::none;

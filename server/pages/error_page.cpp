@@ -4,6 +4,8 @@
 #include "server/pages/account_view.h"
 #include "server/pages/layout.h"
 
+#include <fmt/core.h>
+
 namespace lt::server {
 namespace {
 
@@ -37,13 +39,34 @@ Explanation explanationOf(unsigned status) {
             {"Вернитесь на предыдущую страницу и попробуйте ещё раз.", "Please go back and try again."}};
 }
 
+constexpr const char* explanationPath = "/error";
+
+/// A form's answer cannot be asked for again, so its other language lies at an address of its own.
+Request asShown(const Request& request, unsigned status) {
+    if (request.method == "GET" || request.method == "HEAD")
+        return request;
+    Request shown = request;
+    shown.path = explanationPath;
+    shown.query = Fields::fromUrlEncoded(fmt::format("status={}&lang={}", status, number(pageLanguage(request))));
+    return shown;
+}
+
 } // namespace
+
+void addErrorPages(Router& router) {
+    router.get(explanationPath, [](const Request& request) {
+        const unsigned status = request.query.has("status") ? request.query.number("status", 400, 599) : 400;
+        const Explanation explanation = explanationOf(status);
+        return noticePage(request, status, explanation.title, explanation.text);
+    });
+}
 
 Response errorPage(const Request& request, Response failed) {
     if (failed.status == 413 && request.path == accountPagePath)
-        return redirect(accountPageAddress(pageLanguage(request), Notice::pictureTooLarge));
+        return redirect(
+            accountPageAddress({request.cookies.raw(visitCookie), pageLanguage(request)}, Notice::pictureTooLarge));
     const Explanation explanation = explanationOf(failed.status);
-    Response page = noticePage(request, failed.status, explanation.title, explanation.text);
+    Response page = noticePage(asShown(request, failed.status), failed.status, explanation.title, explanation.text);
     for (auto& header : failed.headers)
         page.headers.push_back(std::move(header));
     return page;

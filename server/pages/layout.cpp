@@ -40,7 +40,8 @@ std::string escapeHtml(std::string_view text) {
 std::string translationOf(const Request& request, Language language) {
     std::string query = "?lang=" + number(language == Language::russian ? Language::english : Language::russian);
     for (const auto& [name, value] : request.query.all()) {
-        if (name != "lang")
+        // What the last action did is told once, in the language it was done in.
+        if (name != "lang" && name != "notice")
             query += "&" + escapeUrl(name) + "=" + escapeUrl(value);
     }
     // A path that begins with two slashes would name another site.
@@ -57,11 +58,12 @@ Response render(const Page& page, unsigned status) {
                 fmt::runtime(content("frame.html")), fmt::arg("lang", in("ru", "en")),
                 fmt::arg("title", page.title.in(page.language)), fmt::arg("body", page.body),
                 fmt::arg("folder", in("ru/", "")), fmt::arg("translation", escapeHtml(page.translation)),
-                fmt::arg("other_language", in("English", "Русский")),
+                fmt::arg("other_language", in("English", "Русский")), fmt::arg("other_lang", in("en", "ru")),
                 fmt::arg("info", in("Игра онлайн", "Playing online")), fmt::arg("terms", in("Соглашение", "Licence")),
                 fmt::arg("privacy", in("Конфиденциальность", "Privacy"))),
             .headers = {{"Content-Security-Policy",
-                         "default-src 'none'; style-src 'self'; img-src 'self'; font-src 'self'; form-action 'self'; "
+                         "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
+                         "form-action 'self'; "
                          "frame-ancestors 'none'"},
                         // Some addresses carry a token.
                         {"Referrer-Policy", "no-referrer"},

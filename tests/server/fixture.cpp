@@ -18,7 +18,7 @@ Device ServerSteps::member(const std::string& name) {
     Device device = guest();
     device.me.playername = name;
     EXPECT_EQ(device.askToRegister(name + "@example.org", samplePassword), "104");
-    EXPECT_THAT(confirm(linkIn(takeMail()), samplePassword), HasSubstr("done=1"));
+    EXPECT_THAT(Browser(url).get(confirm(linkIn(takeMail()), samplePassword)).body, HasSubstr("Your account is ready"));
     EXPECT_EQ(device.logIn(name + "@example.org", samplePassword), "100");
     return device;
 }

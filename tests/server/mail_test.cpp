@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <future>
+#include <re2/re2.h>
 #include <sys/socket.h>
 
 namespace lt::server {
@@ -27,9 +28,20 @@ TEST_F(Mail, RegistrationTakesEffectOnlyWithThePasswordOnItsPage) {
     EXPECT_THAT(confirm(linkIn(mail), "first"), HasSubstr("notice=wrong"));
     EXPECT_EQ(device.logIn(ann, "first"), "101");
 
-    EXPECT_THAT(confirm(linkIn(mail), "second"), HasSubstr("done=1"));
-    EXPECT_EQ(browser.get(linkIn(mail)).status, 410);
-    EXPECT_EQ(browser.get(abandoned).status, 410);
+    const std::string done = confirm(linkIn(mail), "second");
+    EXPECT_THAT(linkIn(mail), HasSubstr(done.substr(0, done.find('&')))) << "back to the link's own page";
+    // The link now tells what became of it, and asks for no password; the one that the newer mail voided says so.
+    const Reply page = browser.get(linkIn(mail));
+    EXPECT_EQ(page.status, 200);
+    EXPECT_THAT(page.body, AllOf(HasSubstr("Your account is ready"), HasSubstr("log in with your mail address"),
+                                 Not(HasSubstr("type=\"password\""))));
+    EXPECT_THAT(browser.get(abandoned).body, HasSubstr("a newer mail has taken its place"));
+    // Back to the form, and sent once more.
+    std::string token;
+    RE2::PartialMatch(linkIn(mail), R"(token=(\w+))", &token);
+    const Reply again = browser.post("/multiv5/confirm/activate.php", {{"token", token}, {"password", "second"}});
+    EXPECT_EQ(again.status, 200);
+    EXPECT_THAT(again.body, HasSubstr("Your account is ready"));
     EXPECT_EQ(device.logIn(ann, "first"), "101");
     EXPECT_EQ(device.logIn(ann, "second"), "100");
     EXPECT_FALSE(device.me.isGuest());
@@ -50,20 +62,36 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
     // The owner opens the mail and tries what they know.
     EXPECT_EQ(Browser(url).get(unasked).status, 200);
     for (const std::string& guess : {std::string(samplePassword), std::string("new"), std::string()})
-        EXPECT_THAT(confirm(unasked, guess), HasSubstr("notice=wrong"));
+        EXPECT_THAT(confirm(unasked, guess), HasSubstr(guess.empty() ? "notice=empty" : "notice=wrong"));
     EXPECT_EQ(stranger.logIn(ann, "stranger's"), "101");
     EXPECT_EQ(owner.list().code(), "0");
 
     EXPECT_EQ(owner.askToReset(ann, "new"), "400");
     const std::string asked = linkIn(takeMail());
     EXPECT_EQ(Browser(url).get(unasked).status, 410) << "a newer link voids the older";
-    EXPECT_THAT(confirm(asked, "new"), HasSubstr("done=1"));
-    EXPECT_EQ(Browser(url).get(asked).status, 410);
-    EXPECT_EQ(Browser(url).get(unasked).status, 410) << "one reset revokes the others";
+    EXPECT_THAT(Browser(url).get(confirm(asked, "new")).body, HasSubstr("Your password has changed"));
+    EXPECT_THAT(Browser(url).get(asked).body,
+                AllOf(HasSubstr("Your password has changed"), Not(HasSubstr("type=\"password\""))));
+    EXPECT_EQ(Browser(url).get(unasked).status, 410);
     EXPECT_EQ(owner.list().code(), "1001") << "whoever had the old password is thrown out";
     EXPECT_EQ(Browser(url).get(page).status, 403);
     EXPECT_EQ(owner.logIn(ann, samplePassword), "101");
     EXPECT_EQ(owner.logIn(ann, "new"), "100");
+}
+
+TEST_F(Mail, ALinksFormSuitsPasswordManagersAndAnswersEveryPasswordWithAPage) {
+    Device device = guest();
+    EXPECT_EQ(device.askToReset("nobody@example.org", "x"), "401");
+    EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
+    const std::string link = linkIn(takeMail());
+    const std::string form = Browser(url).get(link).body;
+    EXPECT_THAT(form, AllOf(HasSubstr(R"(value="ann@example.org" autocomplete="username")"),
+                            HasSubstr(R"(autocomplete="new-password")"), HasSubstr("novalidate"),
+                            Not(HasSubstr("required"))));
+    EXPECT_THAT(Browser(url).get(confirm(link, "")).body, HasSubstr("Please enter the password."));
+    const std::string tooLong = confirm(link, std::string(300, 'x'));
+    EXPECT_THAT(tooLong, HasSubstr("notice=wrong"));
+    EXPECT_THAT(Browser(url).get(tooLong).body, HasSubstr("That is not the password"));
 }
 
 TEST_F(Mail, ALinksPageTakesOnlySoManyGuesses) {
@@ -74,7 +102,26 @@ TEST_F(Mail, ALinksPageTakesOnlySoManyGuesses) {
         ASSERT_THAT(confirm(link, std::to_string(guess), fmt::format("127.0.3.{}", guess)), HasSubstr("notice=wrong"));
     EXPECT_THAT(confirm(link, "secret", "127.0.3.99"), HasSubstr("notice=often")) << "ten a link, from anywhere";
     pass(1h);
-    EXPECT_THAT(confirm(link, "secret"), HasSubstr("done=1"));
+    EXPECT_THAT(Browser(url).get(confirm(link, "secret")).body, HasSubstr("Your account is ready"));
+}
+
+/// Only wrong passwords count, so that players behind one carrier address are not refused their right ones.
+TEST_F(Mail, AnAddressGetsOnlySoManyWrongGuessesAndEveryRightOne) {
+    Device device = guest();
+    std::vector<std::string> links;
+    for (int player = 0; player < 7; ++player) {
+        ASSERT_EQ(device.askToRegister(fmt::format("player{}@example.org", player), "secret"), "104");
+        links.push_back(linkIn(takeMail()));
+    }
+    // Ten a link, thirty from the address: these three links take 29 of them.
+    for (int guess = 0; guess < 29; ++guess)
+        ASSERT_THAT(confirm(links[guess / 10], std::to_string(guess)), HasSubstr("notice=wrong")) << guess;
+    for (int other = 3; other < 6; ++other)
+        EXPECT_THAT(Browser(url).get(confirm(links[other], "secret")).body, HasSubstr("Your account is ready"));
+    EXPECT_THAT(confirm(links[2], "29"), HasSubstr("notice=wrong"));
+    EXPECT_THAT(confirm(links[6], "secret"), HasSubstr("notice=often"));
+    pass(1h);
+    EXPECT_THAT(Browser(url).get(confirm(links[6], "secret")).body, HasSubstr("Your account is ready"));
 }
 
 TEST_F(Mail, SpeaksTheLanguageOfTheGameThatAsked) {

@@ -37,6 +37,32 @@ TEST_F(Site, ServesEveryPageThatTheGameOpensAndAllTheyLinkTo) {
     EXPECT_EQ(browser.get(scriptAddress("login/login")).status, 405);
 }
 
+TEST_F(Site, SpeaksTheBrowsersLanguageAtHomeAndLeadsIntoTheFoldersOfEach) {
+    Browser browser(url);
+    const auto language = [&](const std::string& path) {
+        std::string found;
+        RE2::PartialMatch(browser.get(path).body, R"re(<html lang="(\w+)">)re", &found);
+        return found;
+    };
+    browser.languages = "ru-RU,ru;q=0.9,en;q=0.8";
+    EXPECT_EQ(language("/"), "ru");
+    // The switch names its own language, and a choice made with it holds against the browser's.
+    EXPECT_THAT(browser.get("/").body, HasSubstr(R"(<a class="language" href="/?lang=1" lang="en" hreflang="en">)"));
+    EXPECT_EQ(language("/?lang=1"), "en");
+    EXPECT_THAT(browser.get("/?lang=1").body, HasSubstr(R"(href="/ru/" lang="ru" hreflang="ru">Русский</a>)"));
+    browser.languages = "en-GB,en;q=0.9";
+    EXPECT_EQ(language("/"), "en");
+    EXPECT_EQ(language("/doc/ru/info.html"), "ru");
+    for (const auto& [path, page] : std::vector<std::pair<std::string, std::string>>{{"/ru", "/ru/"},
+                                                                                     {"/doc/ru", "/doc/ru/info.html"},
+                                                                                     {"/doc/ru/", "/doc/ru/info.html"},
+                                                                                     {"/doc", "/doc/info.html"}}) {
+        const Reply reply = browser.get(path);
+        EXPECT_EQ(reply.status, 303) << path;
+        EXPECT_THAT(reply.headers, HasSubstr("Location: " + page + "\r\n")) << path;
+    }
+}
+
 TEST_F(Site, TheLegalPagesAreTheGamesTextsWithTheOperatorsContact) {
     const std::string game = readFile(defaultAssetFolder() / "EULA_PP/PP.txt").value();
     const std::string english = Browser(url).get("/doc/privacypolicy.html").body;
@@ -136,9 +162,57 @@ TEST_F(AccountPage, EachActionRedirectsToThePageThatTellsWhatItDid) {
     EXPECT_THAT(sent("delete"),
                 AllOf(HasSubstr("Кабинет будет удалён через 30 дней."), HasSubstr("Осталось дней: 30.")));
     EXPECT_THAT(sent("keep"), HasSubstr("Удаление отменено."));
-    // The page in the other language is the same page.
-    EXPECT_THAT(shown(russian + "&notice=kept"),
-                HasSubstr(R"(href="/multiv5/login/cabinet.php?lang=1&amp;notice=kept")"));
+}
+
+TEST_F(AccountPage, TellsOnlyWhatItsOwnActionsDid) {
+    const auto told = [this](const std::string& address) {
+        std::string notice;
+        RE2::PartialMatch(shown(address), R"re(<p class="toast \w+" role="status">([^<]*)</p>)re", &notice);
+        return notice;
+    };
+    open();
+    const std::string renamed = submit("rename", {{"name", "Anna"}});
+    EXPECT_EQ(told(renamed), "Your name is saved.");
+    // The page in the other language is the same page, without the notice.
+    EXPECT_THAT(shown(renamed), HasSubstr(R"(href="/multiv5/login/cabinet.php?lang=0")"));
+    std::string proof;
+    ASSERT_TRUE(RE2::PartialMatch(renamed, R"(notice=renamed\.(\w+))", &proof));
+    // A link from elsewhere cannot make the page say that something happened.
+    for (const std::string& forged :
+         std::vector<std::string>{"deleting", "deleting." + proof, "renamed", "renamed." + proof.substr(1) + "0"})
+        EXPECT_EQ(told(path + "&notice=" + forged), "") << forged;
+    logIn();
+    open();
+    EXPECT_THAT(shown(path), HasSubstr("Anna"));
+    EXPECT_EQ(told(renamed), "") << "another visit's notice";
+}
+
+TEST_F(AccountPage, OffersOnePrimaryActionAndSpeaksForTheBrowser) {
+    open();
+    // Of the forms that show.
+    const auto primaries = [](const std::string& page) {
+        std::vector<std::string> actions;
+        re2::StringPiece rest(page);
+        for (std::string attributes, form;
+             RE2::FindAndConsume(&rest, "(?s)<form([^>]*)>(.*?)</form>", &attributes, &form);) {
+            std::string action;
+            if (!attributes.ends_with(" hidden") &&
+                RE2::PartialMatch(form, R"re(class="primary" name="action" value="(\w+)")re", &action))
+                actions.push_back(action);
+        }
+        return actions;
+    };
+    EXPECT_THAT(primaries(shown(path)), ElementsAre("rename"));
+    EXPECT_THAT(primaries(shown(submit("delete"))), ElementsAre("keep"));
+    // The browser's own messages would be in its language, so the forms leave the checking to the server.
+    const std::string page = shown(path);
+    std::string forms = page, unchecked = page;
+    EXPECT_EQ(RE2::GlobalReplace(&forms, "<form ", ""), RE2::GlobalReplace(&unchecked, " novalidate ", ""));
+    EXPECT_THAT(page,
+                AllOf(HasSubstr(R"(<script src="/pages.js" defer></script>)"), HasSubstr(R"(data-named="Chosen: ")")));
+    const Reply script = browser.get("/pages.js");
+    EXPECT_THAT(script.headers, HasSubstr("Content-Type: text/javascript"));
+    EXPECT_THAT(script.body, HasSubstr("dataset.named"));
 }
 
 TEST_F(AccountPage, DeletionAsksOnceMore) {
@@ -159,7 +233,7 @@ TEST_F(AccountPage, RenamesAndEscapesTheName) {
     open();
     EXPECT_THAT(shown(submit("rename", {{"name", "\"><i>{Аня}"}})),
                 AllOf(HasSubstr("&quot;&gt;&lt;i&gt;{Аня}"), Not(HasSubstr("<i>"))));
-    EXPECT_THAT(submit("rename", {{"name", " \t"}}), EndsWith("notice=badname"));
+    EXPECT_THAT(submit("rename", {{"name", " \t"}}), HasSubstr("notice=badname."));
     logIn();
     EXPECT_EQ(ann.me.playername, "\"><i>{Аня}");
 }
@@ -207,11 +281,11 @@ TEST_F(AccountPage, KeepsOnlyThePixelsOfAnAvatar) {
     const std::string picture = blankPng(600, 300);
     for (const std::string& bad : {std::string(), std::string(99, 'x'), picture.substr(0, 80), blankPng(4097, 1),
                                    jpegOf(4097, 8), jpegOf(64, 64).substr(0, 300)})
-        EXPECT_THAT(submit("avatar", {{"avatar", bad}}), EndsWith("notice=badpicture")) << bad.size();
+        EXPECT_THAT(submit("avatar", {{"avatar", bad}}), HasSubstr("notice=badpicture.")) << bad.size();
     EXPECT_EQ(avatar().status, 404);
 
     EXPECT_THAT(submit("avatar", {{"avatar", picture + "stowaway" + std::string(500'000, 'x')}}),
-                EndsWith("notice=picture"));
+                HasSubstr("notice=picture."));
     const std::string header = blankPng(256, 256).substr(0, 24);
     EXPECT_THAT(avatar().body, AllOf(StartsWith(header), Not(HasSubstr("stowaway"))));
     submit("removeavatar");
@@ -224,7 +298,7 @@ TEST_F(AccountPage, TakesPhotosUprightAndSaysWhenOneIsTooLarge) {
     // Turned upright, the black half of the stored picture comes on top (6) or at the bottom (8).
     for (const auto& [orientation, topGrey, bottomGrey] : {std::tuple{1, -1, -1}, {6, 0, 255}, {8, 255, 0}}) {
         EXPECT_THAT(submit("avatar", {{"avatar", jpegOf(4000, 3000, exifOrientation(orientation))}}),
-                    EndsWith("notice=picture"));
+                    HasSubstr("notice=picture."));
         const std::string png = avatar().body;
         if (orientation == 1) {
             EXPECT_LT(greyAt(png, 8, 128), 40);
@@ -234,9 +308,12 @@ TEST_F(AccountPage, TakesPhotosUprightAndSaysWhenOneIsTooLarge) {
             EXPECT_NEAR(greyAt(png, 128, 248), bottomGrey, 40) << orientation;
         }
     }
-    EXPECT_EQ(submit("avatar", {{"avatar", std::string(9 << 20, 'x')}}),
-              "/multiv5/login/cabinet.php?lang=1&notice=toolarge");
-    EXPECT_THAT(shown("/multiv5/login/cabinet.php?lang=1&notice=toolarge"), HasSubstr("That file is too large"));
+    // Past what the server reads for any other request too: a browser still sees the page, not a broken connection.
+    for (const size_t megabytes : {9, 65}) {
+        const std::string location = submit("avatar", {{"avatar", std::string(megabytes << 20, 'x')}});
+        EXPECT_THAT(location, StartsWith("/multiv5/login/cabinet.php?lang=1&notice=toolarge.")) << megabytes;
+        EXPECT_THAT(shown(location), HasSubstr("That file is too large"));
+    }
 }
 
 TEST_F(AccountPage, DeletesAfterThirtyDaysUnlessCancelled) {

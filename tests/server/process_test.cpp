@@ -1,11 +1,13 @@
 #include "base/environment.h"
 #include "base/files.h"
+#include "base/unicode.h"
 #include "server/fixture.h"
 #include "server/harness/server_process.h"
 
 #include <csignal>
 #include <fmt/core.h>
 #include <future>
+#include <re2/re2.h>
 
 namespace lt::server {
 namespace {
@@ -45,7 +47,7 @@ TEST_F(Process, WhatWasAcknowledgedSurvivesBeingKilled) {
     EXPECT_THAT(ann.poll().netdata.playerslist.at(0).friendslistindex, ElementsAre(bob.me.netindex));
     EXPECT_EQ(bob.turn(game.playWord()), "0");
     EXPECT_EQ(cat.scores(ann.me.netindex, {smallBoard}).at(0).exp, 4);
-    EXPECT_THAT(confirm(linkIn(takeMail()), samplePassword), HasSubstr("done=1"));
+    EXPECT_THAT(Browser(url).get(confirm(linkIn(takeMail()), samplePassword)).body, HasSubstr("Your account is ready"));
     EXPECT_EQ(cat.logIn("ann@example.org", samplePassword), "102");
     EXPECT_EQ(ann.logIn("ann@example.org", samplePassword), "100");
     EXPECT_EQ(server->finish(SIGTERM), 0);
@@ -143,6 +145,15 @@ TEST_F(Process, AnswersBrowsersWithPagesOfTheSiteInTheirLanguage) {
         EXPECT_THAT(reply.body, AllOf(HasSubstr(item.home == "/" ? "<html lang=\"en\">" : "<html lang=\"ru\">"),
                                       HasSubstr("<a class=\"button primary\" href=\"" + item.home + "\">")))
             << item.path;
+        // The language switch leads to the same explanation, and keeps its status.
+        std::string other, title;
+        ASSERT_TRUE(RE2::PartialMatch(reply.body, R"re(<a class="language" href="([^"]+)")re", &other)) << item.path;
+        ASSERT_TRUE(RE2::PartialMatch(reply.body, "<h1>([^<]+)</h1>", &title));
+        const Reply translated = browser.get(replaceAll(other, "&amp;", "&"));
+        EXPECT_EQ(translated.status, item.status) << other;
+        EXPECT_THAT(translated.body, AllOf(Not(HasSubstr("<h1>" + title + "</h1>")),
+                                           HasSubstr(item.home == "/" ? "<html lang=\"ru\">" : "<html lang=\"en\">")))
+            << other;
     }
     EXPECT_THAT(Browser(url).post("/doc/info.html", {}).headers, HasSubstr("Allow: GET, HEAD"));
 }
@@ -157,8 +168,8 @@ TEST_F(Process, APhotoTooLargeIsReadToItsEndAndAnsweredWithTheAccountPage) {
                              "Content-Type: multipart/form-data; boundary=edge\r\nContent-Length: {}\r\n\r\n",
                              body.size()) +
                  body);
-    EXPECT_THAT(browser.receive(), AllOf(StartsWith("HTTP/1.1 303"),
-                                         HasSubstr("Location: /multiv5/login/cabinet.php?lang=0&notice=toolarge")));
+    EXPECT_THAT(browser.receive(),
+                AllOf(StartsWith("HTTP/1.1 303"), HasSubstr("Location: /multiv5/login/cabinet.php?lang=0\r\n")));
 }
 
 TEST_F(Process, RefusesToStartOnWhatItCannotUse) {
