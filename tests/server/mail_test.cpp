@@ -42,6 +42,9 @@ TEST_F(Mail, RegistrationTakesEffectOnlyWithThePasswordOnItsPage) {
     const Reply again = browser.post("/multiv5/confirm/activate.php", {{"token", token}, {"password", "second"}});
     EXPECT_EQ(again.status, 200);
     EXPECT_THAT(again.body, HasSubstr("Your account is ready"));
+    // Only a link that did its work says so.
+    for (const char* bare : {"?done=1", "?token=&done=1", "?token=spent"})
+        EXPECT_EQ(browser.get(std::string("/multiv5/confirm/activate.php") + bare).status, 410) << bare;
     EXPECT_EQ(device.logIn(ann, "first"), "101");
     EXPECT_EQ(device.logIn(ann, "second"), "100");
     EXPECT_FALSE(device.me.isGuest());
