@@ -58,10 +58,11 @@ bool isWebAddress(std::string_view address) {
     if (afterScheme == 0 || address.find_first_of(" \t\r\n?#@") != std::string_view::npos)
         return false;
     const std::string_view place = address.substr(afterScheme, address.find('/', afterScheme) - afterScheme);
-    const size_t portAt = place.starts_with('[') ? place.find("]:") + 1 : place.find(':');
-    if (portAt == std::string_view::npos || portAt == 0)
-        return isHostName(place);
-    return isHostName(place.substr(0, portAt)) && isPort(place.substr(portAt + 1));
+    // A bracketed IPv6 address holds colons of its own.
+    const size_t hostEnd = place.starts_with('[') ? std::min(place.find(']'), place.size() - 1) + 1
+                                                  : std::min(place.find(':'), place.size());
+    const std::string_view rest = place.substr(hostEnd);
+    return isHostName(place.substr(0, hostEnd)) && (rest.empty() || (rest.starts_with(':') && isPort(rest.substr(1))));
 }
 
 /// Where `offset` is in `text`, from line 1 and column 1.

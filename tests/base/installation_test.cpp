@@ -63,6 +63,8 @@ TEST(InstallationSettings, LeaveOutWhatTheyCannotUseAndSayWhere) {
         {"{\"host\": \"http://exa mple\"}", unusableValue, 1, 2, "host", "http://system"},
         {"{\"host\": 8471}", unusableValue, 1, 2, "host", "http://system"},
         {"{\"host\": \"https://[::1]:99999\"}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"host\": \"http://[::1\"}", unusableValue, 1, 2, "host", "http://system"},
+        {"{\"host\": \"http://:8471\"}", unusableValue, 1, 2, "host", "http://system"},
         {"{\"ads\": {\"banner\": {\"mode\": \"On\", \"unit\": \"u\"}}}", unusableValue, 1, 21, "ads.banner.mode",
          "http://system"},
         {"{\"ads\": {\"baner\": {}}}", unknownKey, 1, 10, "ads.baner", "http://system"},
@@ -88,8 +90,8 @@ TEST(InstallationSettings, LeaveOutWhatTheyCannotUseAndSayWhere) {
 TEST(InstallationSettings, TakeEveryFormOfAServersAddressAndAnEmptiedFile) {
     const TempFolder folder;
     std::ofstream(folder.path() / "installation.json") << R"({"host": "http://packaged"})";
-    for (const char* host : {"http://192.0.2.10:8471", "https://example.org/", "http://[::1]:8471", "http://game-1.lan",
-                             "https://example.org/lettertrail"}) {
+    for (const char* host : {"http://192.0.2.10:8471", "https://example.org/", "http://[::1]:8471", "http://[::1]",
+                             "http://game-1.lan", "https://example.org/lettertrail"}) {
         std::ofstream(folder.path() / "player.json") << fmt::format(R"({{"host": "{}"}})", host);
         const auto settings = InstallationSettings::load(folder.path(), folder.path() / "player.json");
         EXPECT_THAT(settings.problems, testing::IsEmpty()) << host;
