@@ -4,25 +4,64 @@
 #include "base/log.h"
 #include "model/game/validation.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace lt::server {
 namespace {
 
-bool isSound(const Table& table) {
+/// Whether the stored table can be used. Standings beyond the seats, which an older server took, are dropped.
+bool isSound(Table& table) {
     table.parsed = fromJson<GameOnlineData>(table.data);
-    return table.parsed && isValid(*table.parsed, table.settings) &&
-           std::ssize(table.seats) <= table.settings.countplayers;
+    if (!table.parsed || !isValid(*table.parsed, table.settings) ||
+        std::ssize(table.seats) > table.settings.countplayers)
+        return false;
+    if (std::ssize(table.parsed->playersGameScore) > table.settings.countplayers) {
+        table.parsed->playersGameScore.resize(table.settings.countplayers);
+        table.data = toJson(*table.parsed);
+    }
+    return true;
+}
+
+/// Each record read, or nothing where it is damaged. On several threads, since the players wait for a restart.
+std::vector<std::optional<Table>> readAll(const std::vector<std::string>& records) {
+    std::vector<std::optional<Table>> tables(records.size());
+    const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    {
+        std::vector<std::jthread> threads;
+        for (size_t reader = 0; reader < readers; ++reader) {
+            threads.emplace_back([&, reader] {
+                for (size_t which = reader; which < records.size(); which += readers) {
+                    tables[which] = fromJson<Table>(records[which]);
+                    if (tables[which] && !isSound(*tables[which]))
+                        tables[which].reset();
+                }
+            });
+        }
+    }
+    return tables;
 }
 
 } // namespace
 
 Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watcher)
     : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout), _watcher(std::move(watcher)) {
-    for (auto rows = _database.query("SELECT id, record FROM game_tables"); rows.executeStep();) {
-        auto table = fromJson<Table>(rows.getColumn(1).getString());
-        if (table && isSound(*table))
-            keep(std::move(*table));
-        else
-            logLine("table " + rows.getColumn(0).getString() + " is damaged and was left out");
+    // A few at a time, so that the texts never all stand in memory beside the tables.
+    constexpr size_t batch = 1024;
+    auto rows = _database.query("SELECT id, record FROM game_tables");
+    for (bool more = true; more;) {
+        std::vector<std::string> ids, records;
+        while (records.size() < batch && (more = rows.executeStep())) {
+            ids.push_back(rows.getColumn(0).getString());
+            records.push_back(rows.getColumn(1).getString());
+        }
+        std::vector<std::optional<Table>> tables = readAll(records);
+        for (size_t which = 0; which < tables.size(); ++which) {
+            if (tables[which])
+                keep(std::move(*tables[which]));
+            else
+                logLine("table " + ids[which] + " is damaged and was left out");
+        }
     }
     for (auto& [id, table] : _byId) {
         for (Seat& seat : table.seats)

@@ -1,6 +1,11 @@
+#include "base/unicode.h"
 #include "model/game/options.h"
 #include "server/fixture.h"
 #include "server/tables/chat_lines.h"
+#include "server/tables/table.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 namespace lt::server {
 namespace {
@@ -243,6 +248,23 @@ TEST_F(Play, ARestartKeepsTheClockAndGivesEverySeatTimeToReturn) {
     const NetTable reply = ann.poll();
     EXPECT_EQ(netindexes(reply), netindexes({&ann, &bob}));
     EXPECT_THAT(reply.subdata, FieldsAre("", _, 30));
+}
+
+TEST_F(Play, ARestartDropsTheStandingsBeyondTheSeatsThatAnOlderServerTook) {
+    SampleGame game;
+    startGame(game, {&ann, &bob});
+    SampleGame padded = game;
+    padded.state.playersGameScore.resize(500);
+    Table stored = fromJson<Table>(select("SELECT record FROM game_tables")).value();
+    stored.data = padded.data();
+    {
+        SQLite::Database database((folder.path() / "server.db").string(), SQLite::OPEN_READWRITE, 10'000);
+        database.exec(fmt::format("UPDATE game_tables SET record = '{}'", replaceAll(toJson(stored), "'", "''")));
+    }
+    restart();
+    ann.turntoken = "0";
+    EXPECT_EQ(ann.poll().subdata.data, game.data());
+    EXPECT_EQ(ann.turn(game.playWord()), "0");
 }
 
 } // namespace
