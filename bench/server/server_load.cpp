@@ -223,6 +223,7 @@ struct Timings {
     std::vector<double> newcomers;
     int turnedAway = 0;
     int cameIn = 0;
+    int gaveUp = 0;
 
     Crowd::Answer record(std::vector<double>& into, auto due) {
         return [&into, due](std::string_view) {
@@ -231,24 +232,40 @@ struct Timings {
     }
 };
 
-/// Every player at a table polls once a second and moves once in the 30 seconds; every newcomer tries its next step
-/// once a second, as a game that is told to wait tries again; one request in a hundred is for a static page.
+/// A newcomer that the server turns away tries again as the game does: after half a second, then after twice as
+/// long each time up to four seconds, and gives up after ten attempts.
+struct Patience {
+    Seconds pause() const { return Seconds(std::min(0.5 * (1 << std::min(refusals - 1, 3)), 4.0)); }
+    bool isOver() const { return refusals >= 10; }
+
+    int refusals = 0;
+    std::chrono::steady_clock::time_point nextTry;
+};
+
+/// Every player at a table polls once a second and moves once in the 30 seconds; every newcomer takes its next step
+/// once a second while the server lets it; one request in a hundred is for a static page.
 Timings play(Club& club, int players, int connections) {
     constexpr int seconds = 30;
     Timings timings;
+    std::vector<Patience> patience(players);
     const Moment start = now();
     for (int tick = 0; tick < seconds * players; ++tick) {
-        const auto due = start + Seconds(static_cast<double>(tick) / players);
+        const auto due = start + std::chrono::duration_cast<Moment::duration>(Seconds(double(tick) / players));
         while (now() < due)
             club.crowd().pump();
         const int player = tick % players;
         if (club.isPlaying(player / 2)) {
             club.poll(player, timings.record(timings.seated, due));
-        } else {
+        } else if (Patience& waiting = patience[player]; !waiting.isOver() && due >= waiting.nextTry) {
             const auto timed = timings.record(timings.newcomers, due);
-            club.comeIn(player, [&timings, timed](std::string_view response) {
-                ++(isBusy(response) ? timings.turnedAway : timings.cameIn);
+            club.comeIn(player, [&timings, &waiting, timed, due](std::string_view response) {
                 timed(response);
+                if (!isBusy(response))
+                    return ++timings.cameIn, void();
+                ++timings.turnedAway;
+                ++waiting.refusals;
+                waiting.nextTry = due + std::chrono::duration_cast<Moment::duration>(waiting.pause());
+                timings.gaveUp += waiting.isOver();
             });
         }
         if (const int table = tick / seconds % (players / 2); tick % seconds == 0 && club.isPlaying(table))
@@ -285,7 +302,8 @@ BENCHMARK(steadyPlay)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// Twice the capacity: as many newcomers as players at their tables, who all try to come in at once.
+/// Twice the capacity: as many newcomers as the 10,000 players at their tables of the steady case, who all try to
+/// come in at once.
 void crowdedPlay(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     const int connections = static_cast<int>(state.range(1));
@@ -299,11 +317,12 @@ void crowdedPlay(benchmark::State& state) {
                       {"newcomer_p99_ms", percentile(timings.newcomers, 99)},
                       {"turned_away", timings.turnedAway},
                       {"came_in", timings.cameIn},
+                      {"gave_up", timings.gaveUp},
                       {"peak_MB", club.peakMegabytes()}};
     reportMachine(state);
 }
 BENCHMARK(crowdedPlay)
-    ->ArgsProduct({{40'000}, {10'000}})
+    ->ArgsProduct({{20'000}, {10'000}})
     ->ArgNames({"players", "connections"})
     ->Iterations(1)
     ->UseRealTime()

@@ -23,7 +23,7 @@ struct Options {
     /// Sessions in memory at most; when they are all taken, the longest idle guests make room.
     int mostSessions = 100'000;
     /// Requests that may wait for the server's thread at once before newcomers are told that it is busy.
-    int mostWaiting = 2'000;
+    int mostWaiting = 500;
     /// Addresses of reverse proxies whose X-Forwarded-For names the client.
     std::vector<std::string> trustedProxies;
 
