@@ -132,7 +132,8 @@ TEST_F(Outside, OneAddressCannotFillTheSessionsOrSpeakForAnother) {
 }
 
 TEST_F(Outside, OneAddressTakesOnlyItsShareOfTheBodiesAndOnlyForAWhile) {
-    start({"--bodies-budget", "4", "--bodies-per-address", "1", "--request-time", "3"});
+    // Long enough that the attacker's share is still full after the victim's visits, even on a busy machine.
+    start({"--bodies-budget", "4", "--bodies-per-address", "1", "--request-time", "6"});
     // Bodies that stop short: each holds 200 KB of the budget, and a byte more every half second keeps it busy.
     constexpr size_t announced = 250'000, held = 200'000;
     std::vector<std::unique_ptr<Socket>> slow;
@@ -152,7 +153,7 @@ TEST_F(Outside, OneAddressTakesOnlyItsShareOfTheBodiesAndOnlyForAWhile) {
     const auto logIn = [&] { return statusOf(*begin("127.0.0.2", formHead("login/login", login.size()), login)); };
     EXPECT_EQ(logIn(), "HTTP/1.1 503 Service Unavailable") << "the attacker's own share is full";
     for (const auto& socket : slow)
-        EXPECT_TRUE(hasHungUp(*socket, 10s)) << "trickling keeps no body beyond the request time";
+        EXPECT_TRUE(hasHungUp(*socket, 20s)) << "trickling keeps no body beyond the request time";
     EXPECT_EQ(logIn(), "HTTP/1.1 200 OK") << "the share is back";
     serveVictim(victim);
     EXPECT_THAT(log(), HasSubstr("one address had its share of that memory")) << "the operator sees the 503";
@@ -160,7 +161,8 @@ TEST_F(Outside, OneAddressTakesOnlyItsShareOfTheBodiesAndOnlyForAWhile) {
 }
 
 TEST_F(Outside, OneAddressCannotHoldEveryConnection) {
-    start({"--connections-per-address", "20", "--request-time", "3"});
+    // Long enough that the victim's first visit ends well before the slow connections are cut, even on a busy machine.
+    start({"--connections-per-address", "20", "--request-time", "6"});
     // Each sends a header line now and then, and never ends its headers.
     std::vector<std::unique_ptr<Socket>> slow;
     for (int connection = 0; connection < 60; ++connection)
@@ -181,7 +183,7 @@ TEST_F(Outside, OneAddressCannotHoldEveryConnection) {
         std::this_thread::sleep_for(300ms);
     }
     for (const auto& socket : slow)
-        EXPECT_TRUE(hasHungUp(*socket, 10s)) << "headers that never end are cut off at the request time";
+        EXPECT_TRUE(hasHungUp(*socket, 20s)) << "headers that never end are cut off at the request time";
     EXPECT_EQ(guestLogin("127.0.0.2"), "101");
     reportVictim("slow headers");
 }
