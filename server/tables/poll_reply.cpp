@@ -17,8 +17,8 @@ PollReplies& PollReplies::operator=(const PollReplies&) {
 
 NetTable pollRecord(const Table& table, const PollView& view, const DataLogin& asker, int pointtime) {
     NetTable reply{.error = code::ok,
-                   .subdata = {.pointtime = pointtime},
-                   .netdata = seatView(table, view.seat, asker, view.withDeparted)};
+                   .subdata = {.pointtime = pointtime, .seattimeout = view.seattimeout},
+                   .netdata = seatView(table, view.seat, asker, view.withDeparted, view.interrupted)};
     if (view.inPlay) {
         reply.subdata.turntoken = table.turntoken();
         if (view.withState)
@@ -34,8 +34,9 @@ std::string PollReplies::reply(const Table& table, const PollView& view, const D
     const Shared& common = shared(table);
     const std::string& data = view.inPlay && view.withState ? common.data : noState;
     const std::string& turntoken = view.inPlay ? common.turntoken : waiting;
-    return fmt::format(R"({{"error":"{}","subdata":{{"data":{},"turntoken":{},"pointtime":{}}},"netdata":{}}})",
-                       code::ok, data, turntoken, pointtime, seat(table, view, asker).netdata);
+    return fmt::format(
+        R"({{"error":"{}","subdata":{{"data":{},"turntoken":{},"pointtime":{},"seattimeout":{}}},"netdata":{}}})",
+        code::ok, data, turntoken, pointtime, view.seattimeout, seat(table, view, asker).netdata);
 }
 
 const PollReplies::Shared& PollReplies::shared(const Table& table) const {
@@ -49,11 +50,13 @@ const PollReplies::Seat& PollReplies::seat(const Table& table, const PollView& v
         _seats.assign(table.seats.size(), {});
     Seat& kept = _seats[view.seat];
     if (!kept.made || kept.version != table.version || kept.inPlay != view.inPlay ||
-        kept.withDeparted != view.withDeparted || kept.friends != asker.friendslistindex)
+        kept.withDeparted != view.withDeparted || kept.interrupted != view.interrupted ||
+        kept.friends != asker.friendslistindex)
         kept = {.version = table.version,
                 .made = true,
                 .inPlay = view.inPlay,
                 .withDeparted = view.withDeparted,
+                .interrupted = view.interrupted,
                 .friends = asker.friendslistindex,
                 .netdata = toJson(pollRecord(table, view, asker, 0).netdata)};
     return kept;

@@ -18,6 +18,11 @@ struct PollView {
     bool withDeparted = false;
     /// The asker lacks the latest state.
     bool withState = false;
+    /// By seat: that player's polls have stopped coming for a while. Time changes it, not the table, so it is part of
+    /// the view; empty for none.
+    std::vector<bool> interrupted;
+    /// The server's, which the games follow; 0 leaves it out of the record's meaning, though not of the text.
+    int seattimeout = 0;
 };
 
 /// The texts of a table's poll replies, made once for each version of the table and reused by every poll until the
@@ -45,6 +50,7 @@ private:
         bool made = false;
         bool inPlay = false;
         bool withDeparted = false;
+        std::vector<bool> interrupted;
         std::vector<std::string> friends;
         std::string netdata; ///< as JSON
     };

@@ -127,6 +127,12 @@ bool isOpening(const std::string& data, const GameSettings& settings) {
            std::ranges::all_of(state->playersGameScore, isFresh);
 }
 
+bool Seat::isInterrupted(Time now) const {
+    // Well above the pause between the polls of a slow network, whose replies may take seconds.
+    constexpr Duration silence = 5s;
+    return !vacated && now - lastPoll > silence;
+}
+
 bool Table::isDeserted() const {
     return std::ranges::all_of(seats, &Seat::vacated);
 }

@@ -15,8 +15,10 @@ struct Seat {
     bool vacated = false;
     /// The player went while the game was running, so the others are told.
     bool departed = false;
-    /// Chat lines that wait for the player's next poll.
+    /// Chat lines that wait until the player's game has confirmed them.
     std::vector<NetTable::TableMessage> inbox;
+    /// The serial of the last line put into the inbox.
+    int chatserial = 0;
     /// The player's online record when the table filled, from which the game at the table begins.
     PlayerStatistics statistics;
     /// When the server took the player's last word, in milliseconds since the epoch; 0 for none.
@@ -24,6 +26,8 @@ struct Seat {
 
     // Not stored.
     Time lastPoll;
+    /// The seat's polls have stopped coming for long enough that the others are told.
+    bool isInterrupted(Time now) const;
     /// A poll has proved that the player has a state of this table, and so knows who sits where.
     bool hasBegun = false;
 
@@ -34,6 +38,7 @@ struct Seat {
         field("vacated", vacated);
         field("departed", departed);
         field("inbox", inbox);
+        field("chatserial", chatserial);
         field("statistics", statistics);
         field("lastWord", lastWord);
     }

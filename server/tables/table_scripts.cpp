@@ -7,6 +7,7 @@
 #include "server/tables/views.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace lt::server {
@@ -18,6 +19,8 @@ constexpr size_t longestList = 200;
 constexpr size_t fullestInbox = 50;
 /// Longer than the game waits for an answer before it tries again.
 constexpr Duration retryWindow = 15s;
+/// Longer than a game goes on sending one line.
+constexpr Duration resendWindow = 2min;
 
 Response seatReply(const char* status, const Table& table, const std::string& netindex) {
     return jsonReply(DataConnectMake{status, seatConfig(table, table.seatOf(netindex))});
@@ -36,7 +39,8 @@ void markFriends(NetTable::NetData& view, const std::vector<std::string>& listin
 
 TableScripts::TableScripts(Services& services, Router& router)
     : _sessions(services.sessions), _tables(services.tables), _accounts(services.accounts), _now(services.now),
-      _chatRetries(services.now, retryWindow) {
+      _seatTimeout(services.options.seatTimeout), _chatRetries(services.now, retryWindow),
+      _chatResends(services.now, resendWindow) {
     router.script("lobby/list", this, &TableScripts::list);
     router.script("lobby/make", this, &TableScripts::make);
     router.script("lobby/join", this, &TableScripts::join);
@@ -155,30 +159,37 @@ Response TableScripts::close(const Request& request) {
 
 Response TableScripts::poll(const Request& request) {
     const DataLogin& player = _sessions.require(request, "netindex");
-    const Place place = provenPlaceOf(player, request);
-    const auto& [table, seat] = place;
-    const bool inPlay = table.hasStarted() && !request.form.has("waitertimer");
+    const auto [polled, seat] = provenPlaceOf(player, request);
+    const bool inPlay = polled.hasStarted() && !request.form.has("waitertimer");
     const std::string& known = request.form.text("turntoken");
-    _tables.notePoll(table, seat, inPlay && table.issued(known));
+    _tables.notePoll(polled, seat, inPlay && polled.issued(known));
+    // A game that says which chat lines it has seen gets each until it has; an older one gets each once.
+    const bool confirms = inPlay && request.form.has("chatseen");
+    if (confirms)
+        forgetSeenLines({polled, seat}, request.form.number("chatseen", 0, std::numeric_limits<int>::max()));
+    const Table& table = *_tables.find(request.form.raw("game_id"));
 
     // The game leaves its waiting room on a full list, and numbers the players by the list that comes with its first
     // state. So it hears of a departure only once that reply is known to have arrived.
     const PollView view{.seat = seat,
                         .inPlay = inPlay,
                         .withDeparted = !inPlay || !table.seats[seat].hasBegun,
-                        .withState = known != table.turntoken()};
+                        .withState = known != table.turntoken(),
+                        .interrupted = interruptions(table, _now()),
+                        .seattimeout = static_cast<int>(_seatTimeout / 1s)};
     Response reply = jsonText(table.replies.reply(table, view, player, table.secondsUsed(_now())));
-    if (inPlay)
-        takeInbox(place);
+    if (inPlay && !confirms)
+        forgetSeenLines({table, seat}, std::numeric_limits<int>::max());
     return reply;
 }
 
-/// The reply has carried the seat's chat lines.
-void TableScripts::takeInbox(const Place& place) {
-    if (place.table.seats[place.seat].inbox.empty())
+/// The lines up to that serial have reached the seat's game.
+void TableScripts::forgetSeenLines(const Place& place, int seen) {
+    const auto isSeen = [seen](const NetTable::TableMessage& line) { return line.serial <= seen; };
+    if (std::ranges::none_of(place.table.seats[place.seat].inbox, isSeen))
         return;
     Table table = place.table;
-    table.seats[place.seat].inbox.clear();
+    std::erase_if(table.seats[place.seat].inbox, isSeen);
     _tables.commit(std::move(table));
 }
 
@@ -198,20 +209,30 @@ Response TableScripts::turn(const Request& request) {
 Response TableScripts::message(const Request& request) {
     const DataLogin& sender = _sessions.require(request, "fromnetindex");
     const auto [current, seat] = placeOf(sender, request);
-    const NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"), request.form.text("message")};
+    NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"), request.form.text("message"),
+                                request.form.text("messageid")};
     const int addressee = current.seatOf(line.tonetindex);
     if (addressee < 0 || addressee == seat || !chatLines().contains(line.text) ||
         current.seats[addressee].inbox.size() >= fullestInbox)
         return codeReply(code::refused);
     // A game tries again when an answer is lost, and that line is already on its way.
-    const std::string retry = toJson(std::vector{current.id, line.fromnetindex, line.tonetindex, line.text});
-    if (_chatRetries.isRepeat(retry))
+    auto [repeats, key] = resends(current, line);
+    if (repeats.isRepeat(key))
         return jsonReply(line);
     Table table = current;
+    line.serial = ++table.seats[addressee].chatserial;
     table.seats[addressee].inbox.push_back(line);
     _tables.commit(std::move(table));
-    _chatRetries.note(retry);
+    repeats.note(key);
     return jsonReply(line);
+}
+
+/// A line with an id is the same line only with the same id, so a phrase said twice on purpose is said twice. An
+/// older game sends none, and the same text again soon after is taken for its retry.
+std::pair<Repeats&, std::string> TableScripts::resends(const Table& table, const NetTable::TableMessage& line) {
+    const bool hasId = !line.id.empty();
+    return {hasId ? _chatResends : _chatRetries,
+            toJson(std::vector{table.id, line.fromnetindex, line.tonetindex, hasId ? line.id : line.text})};
 }
 
 /// Refuses unless the player sits at the form's table. "placeindex" plays no part: seats move up while a table waits.

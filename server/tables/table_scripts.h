@@ -32,7 +32,9 @@ private:
     Response sitDown(Table table, DataLogin player, const Request& request, const char* status);
     Place placeOf(const DataLogin& player, const Request& request) const;
     Place provenPlaceOf(const DataLogin& player, const Request& request) const;
-    void takeInbox(const Place& place);
+    void forgetSeenLines(const Place& place, int seen);
+    /// Where to look for the line among those sent lately, and under which key.
+    std::pair<Repeats&, std::string> resends(const Table& table, const NetTable::TableMessage& line);
 
     struct WrittenList {
         NetGamesListLobby list;
@@ -43,10 +45,12 @@ private:
     Tables& _tables;
     const Accounts& _accounts;
     const Clock _now;
+    const Duration _seatTimeout;
     /// Everybody in a lobby gets the same long reply, so it is written once for each change. By gamename and language.
     std::map<std::pair<std::string, int>, WrittenList> _lists;
     unsigned _listsRevision = 0;
-    Repeats _chatRetries;
+    Repeats _chatRetries; ///< lines without an id, by their text
+    Repeats _chatResends; ///< lines with an id
 };
 
 } // namespace lt::server

@@ -23,18 +23,28 @@ NetTable::NetData lobbyView(const Table& table) {
     return view;
 }
 
-NetTable::NetData seatView(const Table& table, int seat, const DataLogin& asker, bool withDeparted) {
+NetTable::NetData seatView(const Table& table, int seat, const DataLogin& asker, bool withDeparted,
+                           const std::vector<bool>& interrupted) {
     NetTable::NetData view{.config = seatConfig(table, seat), .info = table.info};
     view.playerslist.reserve(table.seats.size());
-    for (const Seat& shown : table.seats) {
+    for (size_t index = 0; index < table.seats.size(); ++index) {
+        const Seat& shown = table.seats[index];
         if (shown.departed && !withDeparted)
             continue;
         DataLogin& entry = view.playerslist.emplace_back(publicEntry(shown));
+        entry.interrupted = index < interrupted.size() && interrupted[index];
         // The game replaces its own list of friends with this one at every poll.
         if (shown.netindex == asker.netindex)
             entry.friendslistindex = asker.friendslistindex;
     }
     return view;
+}
+
+std::vector<bool> interruptions(const Table& table, Time now) {
+    std::vector<bool> interrupted;
+    for (const Seat& seat : table.seats)
+        interrupted.push_back(seat.isInterrupted(now));
+    return interrupted;
 }
 
 } // namespace lt::server

@@ -9,7 +9,10 @@ namespace lt::server {
 DataConnectMake::Config seatConfig(const Table& table, int seat);
 /// For anybody in the lobby.
 NetTable::NetData lobbyView(const Table& table);
-/// For the seated `asker`, without chat lines.
-NetTable::NetData seatView(const Table& table, int seat, const DataLogin& asker, bool withDeparted);
+/// For the seated `asker`, without chat lines. `interrupted` marks, by seat, the players whose polls have stopped.
+NetTable::NetData seatView(const Table& table, int seat, const DataLogin& asker, bool withDeparted,
+                           const std::vector<bool>& interrupted);
+/// By seat, at that time.
+std::vector<bool> interruptions(const Table& table, Time now);
 
 } // namespace lt::server

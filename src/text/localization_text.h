@@ -214,6 +214,19 @@ struct LocalizationText {
     static std::string index44(std::string_view pname); ///< {} game abandoned
     static std::string index86();                       ///< The game is busy
 
+    // A connection in trouble
+    static std::string noConnection(const DotAlphas& alpha);          ///< No connection...
+    static std::string playerOffline(const DotAlphas& alpha);         ///< Player offline...
+    static std::string connectionInterrupted(std::string_view pname); ///< {}: connection interrupted
+    static std::string connectionRestored(std::string_view pname);    ///< {}: connection restored
+    static std::string connectionLostBy(std::string_view pname);      ///< {}: connection lost
+    static std::string connectionLost();                              ///< The connection to the game server was…
+    static std::string gameIsOver();                                  ///< The game is over.
+    static std::string answeredByNetwork();                           ///< The network answered in place of the…
+    static std::string moveRefused();                                 ///< The game server did not take your word…
+    static std::string moveUndelivered();                             ///< Your word did not reach the game server.
+    static std::string chatUndelivered();                             ///< not delivered
+
     // Web pages that no browser opened
     static std::string noBrowser();     ///< No browser could open this page. Copy its…
     static std::string copyAddress();   ///< Copy

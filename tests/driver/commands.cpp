@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/unicode.h"
 #include "device/pictures/png_picture.h"
+#include "driver/command_lines.h"
 #include "driver/driver.h"
 #include "driver/puppet/screen_reader.h"
 #include "model/core_controller.h"
@@ -106,7 +107,9 @@ json::Value answer(Driver& driver, const std::string& name, const std::string& a
 } // namespace
 
 void serveCommands(Driver& driver, std::istream& input, std::ostream& output) {
-    for (std::string line, name; name != "quit" && std::getline(input, line);) {
+    CommandLines lines(input, driver.puppet.realTime);
+    const auto idle = [&driver] { driver.puppet.frame(); };
+    for (std::string line, name; name != "quit" && lines.next(line, idle);) {
         name = line.substr(0, line.find(' '));
         const json::Value reply = answer(driver, name, line.substr(std::min(name.size() + 1, line.size())));
         output << reply.dump(-1, ' ', false, json::Value::error_handler_t::replace) << std::endl;

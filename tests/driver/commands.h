@@ -14,7 +14,7 @@ class Driver;
 ///     screen                  game                    shot FILE
 ///     resize W H              pause                   resume                  quit
 ///
-/// Positions are pixels of a screenshot, from its upper left.
+/// Positions are pixels of a screenshot, from its upper left. In real time, frames go on between the commands.
 void serveCommands(Driver& driver, std::istream& input, std::ostream& output);
 
 } // namespace lt

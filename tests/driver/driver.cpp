@@ -6,6 +6,8 @@
 #include "device/pictures/cairo_art.h"
 #include "device/pictures/pango_typesetter.h"
 
+#include <chrono>
+
 namespace lt {
 namespace {
 
@@ -22,16 +24,25 @@ Driver::Driver(const LaunchOptions& launch, const Options& options)
       _environment({launch.data, defaultAssetFolder()}), _art(makeCairoArt()), _typesetter(makePangoTypesetter()),
       _keyStore(makeFileKeyStore(launch.data)) {
     seedRandom(options.seed);
-    setClockSource([this, start = options.now] { return start.plusSeconds(_frames * Puppet::frameSeconds); });
+    puppet.realTime = options.realTime;
+    if (options.realTime)
+        setClockSource([start = options.now, began = std::chrono::steady_clock::now()] {
+            return start.plusSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        });
+    else
+        setClockSource([this, start = options.now] { return start.plusSeconds(_frames * Puppet::frameSeconds); });
     _platform.locale = options.locale;
     _platform.browser = options.browser;
     _platform.onOpenUrl.add(
         [this](const std::string& url) { logLine((_platform.browser ? "open " : "no browser for ") + url); });
     _platform.onCopyText.add([](const std::string& text) { logLine("copy " + text); });
     _audio.onPlay.add(logClip);
-    puppet.beforeFrame.add([this] {
-        _http.finishRequests();
-        ++_frames;
+    puppet.beforeFrame.add([this, realTime = options.realTime] {
+        // On virtual time a request takes no time at all: each frame waits until those in flight have finished.
+        if (!realTime) {
+            _http.finishRequests();
+            ++_frames;
+        }
         // The log has what the devices recorded, so that the driver holds none of it and measures the game alone.
         _audio.played.clear();
         _platform.openedUrls.clear();

@@ -14,7 +14,7 @@
 
 namespace lt {
 
-/// The real game off screen and on virtual time. Sounds, web addresses and copied texts go to the log.
+/// The real game off screen, on virtual time or in real time. Sounds, web addresses and copied texts go to the log.
 class Driver {
 public:
     struct Options {
@@ -22,6 +22,8 @@ public:
         std::string locale = "en";
         LocalTime now = localNow();
         bool browser = true; ///< whether the device has one to open addresses
+        /// Frames follow the wall clock, also between commands, and no request holds one back.
+        bool realTime = false;
     };
 
     Driver(const LaunchOptions& launch, const Options& options);

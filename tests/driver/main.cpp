@@ -17,6 +17,8 @@ void addDriverOptions(CLI::App& app, Driver::Options& options) {
     app.add_option("--locale", options.locale, "The device's language")->check(CLI::IsMember({"ru", "en"}));
     app.add_option_function<std::string>("--now", takeNow, "The local time at the start");
     app.add_flag("!--no-browser", options.browser, "A device on which no address opens");
+    app.add_flag("--real-time", options.realTime,
+                 "Frames follow the wall clock, also between commands, and no request holds a frame back");
 }
 
 } // namespace

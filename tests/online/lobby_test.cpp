@@ -107,7 +107,8 @@ TEST_F(Lobby, AJoinThatFailsForGoodEndsTheWaitWithAMessage) {
     enterLobby();
     list({tableOf("a")});
     tap("a");
-    for (int attempt = 0; attempt < 10; ++attempt)
+    // Failures that come at once fit nine attempts into the patience.
+    for (int attempt = 0; attempt < 9; ++attempt)
         fail("/join.php");
     EXPECT_TRUE(sees("Something went wrong"));
     EXPECT_FALSE(net().isRepeatTikList() || net().isRepeatTikOnLobby());

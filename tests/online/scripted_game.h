@@ -22,6 +22,8 @@ protected:
     void answer(const std::string& script, const std::string& body);
     /// The same, but the reply is lost.
     void fail(const std::string& script);
+    /// Waits until a request to that script is in flight.
+    ScriptedHttp::Exchange& awaitRequest(const std::string& script);
     /// The names of the latest request's fields, in order.
     std::string fieldsSentTo(const std::string& script);
 
@@ -38,8 +40,6 @@ protected:
     GameOnlineData state;
 
 private:
-    ScriptedHttp::Exchange& awaitRequest(const std::string& script);
-
     std::optional<Application> _application;
 };
 

@@ -3,6 +3,8 @@
 #include "online/lobby/menu_online.h"
 #include "online/scripted_game.h"
 
+#include <set>
+
 namespace lt {
 namespace {
 
@@ -49,9 +51,9 @@ TEST_F(Table, TheFormsKeepTheirOrder) {
         {"/multiv5/lobby/make.php", "gamename playerscount info netindex regtoken playername data"},
         {"/multiv5/lobby/join.php", "game_id regtoken netindex playername"},
         {"/multiv5/lobby/close.php", "game_id gametoken placeindex"},
-        {"/multiv5/table/table.php", "game_id gametoken placeindex turntoken regtoken netindex playername"},
+        {"/multiv5/table/table.php", "game_id gametoken placeindex turntoken chatseen regtoken netindex playername"},
         {"/multiv5/table/turn.php", "game_id gametoken data"},
-        {"/multiv5/action/message.php", "message tonetindex fromnetindex game_id"},
+        {"/multiv5/action/message.php", "message tonetindex fromnetindex game_id messageid"},
         {"/multiv5/action/like.php", "tonetindex netindex"},
         {"/multiv5/action/sendfeedback.php", "netindex word anotation lang"},
         {"/multiv5/score/getplayerscore.php", "scorenames netindex"},
@@ -111,28 +113,52 @@ TEST_F(Table, APhraseIsSentOneAtATimeAndShownOnceHoweverManyAttemptsItTakes) {
     openDialog(1);
     tap("Chat");
     tap("Hello!");
-    for (int attempt = 1; attempt < 10; ++attempt) {
+    for (int attempt = 1; attempt < 9; ++attempt) {
         fail("/message.php");
         wait(0.2);
         EXPECT_THROW(tap("Fine"), std::runtime_error) << attempt;
     }
     fail("/message.php");
-    EXPECT_EQ(http.count("/message.php"), 10);
+    EXPECT_EQ(http.count("/message.php"), 9);
+    const auto idsSent = [this] {
+        std::set<std::string> ids;
+        for (const auto& exchange : http.exchanges)
+            if (exchange.request.url.find("/message.php") != std::string::npos)
+                ids.insert(exchange.field("messageid").value());
+        return ids.size();
+    };
+    EXPECT_EQ(idsSent(), 1u) << "every attempt carries the line's id";
     const PopupMessageChat& chat = *PopupMessageChat::Build();
-    EXPECT_TRUE(chat.textlist.empty());
+    EXPECT_EQ(chat.textlist.at("2"), std::vector<std::string>{"I: Hello! (not delivered)"});
 
     // The first reply is lost on its way back.
     tap("Fine");
     fail("/message.php");
     EXPECT_THROW(tap("Thank you"), std::runtime_error);
     answer("/message.php", toJson(NetTable::TableMessage{"1", "2", "Fine"}));
+    EXPECT_EQ(idsSent(), 2u);
     EXPECT_THROW(tap("Thank you"), std::runtime_error);
     table.messagelist = {{"2", "1", "<color=red>hi"}, {"stranger", "1", "spam"}};
     answerPoll();
     wait(2);
     EXPECT_TRUE(sees("I: Fine\n<b>Bob: <color=red>hi"));
-    EXPECT_EQ(chat.textlist.at("2").size(), 2u);
+    EXPECT_EQ(chat.textlist.at("2").size(), 3u);
     EXPECT_NO_THROW(tap("Thank you"));
+}
+
+TEST_F(Table, ALineThatComesAgainUntilConfirmedIsShownOnce) {
+    const NetTable::TableMessage hello{"2", "1", "Hello!", "a", 1};
+    const NetTable::TableMessage fine{"2", "1", "Fine", "b", 2};
+    table.messagelist = {hello};
+    answerPoll();
+    EXPECT_EQ(awaitRequest("/table.php").field("chatseen"), "1");
+    table.messagelist = {hello, fine};
+    answerPoll();
+    table.messagelist = {fine};
+    answerPoll();
+    EXPECT_EQ(awaitRequest("/table.php").field("chatseen"), "2");
+    EXPECT_EQ(PopupMessageChat::Build()->textlist.at("2"),
+              (std::vector<std::string>{"<b>Bob: Hello!", "<b>Bob: Fine"}));
 }
 
 TEST_F(Table, TheChatLogShowsItsNewestLineAndScrollsBack) {

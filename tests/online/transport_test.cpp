@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace lt {
 namespace {
@@ -27,7 +28,7 @@ protected:
     };
 };
 
-TEST_F(Transport, ARequestIsTriedTenTimesWithGrowingPausesBeforeGivingUp) {
+TEST_F(Transport, ARequestIsTriedWithGrowingPausesUntilItsPatienceRunsOut) {
     http.responder = [](auto& exchange) { exchange.fail(); };
     std::vector<double> failures;
     net.StartNetActionRequestDataRepeat<DataConnect>("http://host/a", {}, onReply, [&](std::string_view status) {
@@ -35,16 +36,33 @@ TEST_F(Transport, ARequestIsTriedTenTimesWithGrowingPausesBeforeGivingUp) {
         failures.push_back(scene().time());
     });
     wait(40);
-    EXPECT_EQ(heard, "9002 9002 9002 9002 9002 9002 9002 9002 9002 9002 9001 ");
-    EXPECT_EQ(http.count(), 10);
+    EXPECT_EQ(heard, "9002 9002 9002 9002 9002 9002 9002 9002 9002 9001 ");
     EXPECT_EQ(http.exchanges[0].request.url, "http://host/a?timestamp=639090864000000000");
-    EXPECT_EQ(http.last().request.timeoutSeconds, 11);
+    EXPECT_EQ(http.exchanges[0].request.timeoutSeconds, NetControllerTransfer::attemptDeadline);
 
-    const double pauses[] = {0.5, 1, 2, 4, 4, 4, 4, 4, 4};
+    const double pauses[] = {0.5, 1, 2, 3, 3, 3, 3, 3};
     for (size_t i = 0; i < std::size(pauses); ++i)
         EXPECT_NEAR(failures.at(i + 1) - failures.at(i), pauses[i], 0.05) << i;
-    // Longer than the ten failed polls, one a second, after which a game gives up anyway.
-    EXPECT_GT(failures.back() - failures.front(), 10 * 1.0);
+    // A pause that would end past the patience is not waited for.
+    EXPECT_NEAR(failures.back(), failures.at(failures.size() - 2), 0.05);
+    EXPECT_LT(failures.back(), NetControllerTransfer::defaultPatience);
+}
+
+TEST_F(Transport, ASilentServerIsGivenUpOnWhenThePatienceEnds) {
+    std::map<const void*, double> sent;
+    http.responder = [&](ScriptedHttp::Exchange& exchange) {
+        const double began = sent.try_emplace(&exchange, scene().time()).first->second;
+        if (scene().time() - began >= exchange.request.timeoutSeconds)
+            exchange.fail("timed out");
+    };
+    request();
+    wait(30);
+    std::vector<double> deadlines;
+    for (const auto& exchange : http.exchanges)
+        deadlines.push_back(exchange.request.timeoutSeconds);
+    // From 0 to 8, from 8.5 to 16.5, and from 17.5 to 20.
+    EXPECT_THAT(deadlines, testing::ElementsAre(8, 8, testing::DoubleNear(2.5, 0.1)));
+    EXPECT_EQ(heard, "9002 9002 9002 9001 ");
 }
 
 TEST_F(Transport, AnUnreadableAnswerIsAFailedAttemptAndTheFirstRecordEndsThem) {
@@ -60,34 +78,47 @@ TEST_F(Transport, AnUnreadableAnswerIsAFailedAttemptAndTheFirstRecordEndsThem) {
     EXPECT_EQ(http.count(), 5);
 }
 
-TEST_F(Transport, PollsGiveUpFromTheTenthFailureInARowUnreadableOrLost) {
+TEST_F(Transport, PollsGiveUpWhenNoneHasBeenAnsweredForThePatienceUnreadableOrLost) {
     const auto failedPolls = [this](int count) {
+        heard.clear();
         for (int i = 0; i < count; ++i) {
-            heard.clear();
             poll();
             i % 2 ? http.last().answer("<html>") : http.last().fail();
-            wait(0.1);
+            wait(1);
         }
         return heard;
     };
-    EXPECT_EQ(failedPolls(8), "9000 ");
-    EXPECT_EQ(failedPolls(1), "9002 ");
-    EXPECT_EQ(failedPolls(1), "9001 ");
-    EXPECT_EQ(failedPolls(1), "9001 ");
+    net.expectAnswers();
+    EXPECT_EQ(failedPolls(20), "9002 9000 9002 9000 9002 9000 9002 9000 9002 9000 9002 9000 9002 9000 9002 9000 9002 "
+                               "9000 9002 9000 ");
+    EXPECT_EQ(failedPolls(2), "9001 9001 ");
     poll();
     http.last().answer("{}");
     wait(0.1);
-    EXPECT_EQ(failedPolls(9), "9002 ");
+    EXPECT_EQ(failedPolls(1), "9002 ");
 }
 
-TEST_F(Transport, AbandonedRequestsSayNothingButAnAnswerIsNeverThrownAway) {
+TEST_F(Transport, APollNeverOutwaitsThePatienceNorTheNextPoll) {
+    net.expectAnswers();
+    poll();
+    EXPECT_EQ(http.last().request.timeoutSeconds, NetControllerTransfer::pollDeadline);
+    wait(18);
+    http.last().fail();
+    wait(0.1);
+    poll();
+    EXPECT_NEAR(http.last().request.timeoutSeconds, 2, 0.15) << "what is left of the patience";
+}
+
+TEST_F(Transport, APollStillWaitingHoldsTheNextBackAndStopsOnlyWhenAllDo) {
     poll();
     poll();
-    EXPECT_TRUE(http.exchanges[0].aborted);
+    EXPECT_EQ(http.count(), 1);
+    EXPECT_FALSE(http.exchanges[0].aborted);
+    EXPECT_TRUE(net.isPolling());
     http.last().answer(R"({"data":"late"})");
-    poll();
     wait(0.1);
     EXPECT_EQ(heard, "late ");
+    EXPECT_FALSE(net.isPolling());
 
     poll();
     request();

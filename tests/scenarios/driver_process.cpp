@@ -40,6 +40,8 @@ std::vector<std::string> commandLine(const DriverOptions& options, const std::fi
                                   "--size=" + options.size};
     if (!options.browser)
         line.emplace_back("--no-browser");
+    if (options.realTime)
+        line.emplace_back("--real-time");
     return line;
 }
 

@@ -15,6 +15,8 @@ struct DriverOptions {
     std::string size = "720x1280";
     std::string settings = "{}"; ///< JSON that overrides installation.json
     bool browser = true;
+    /// The game runs by itself on the wall clock, between the commands too, and its requests take real time.
+    bool realTime = false;
 };
 
 /// The real game in `lettertrail-driver`. A command that fails throws, with the screen and the log in the message,

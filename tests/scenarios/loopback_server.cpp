@@ -1,11 +1,14 @@
 #include "scenarios/loopback_server.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <curl/curl.h>
 #include <memory>
 #include <microhttpd.h>
 #include <stdexcept>
 #include <strings.h>
+#include <thread>
 #include <utility>
 
 namespace lt {
@@ -16,9 +19,39 @@ std::string header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+/// A body that comes a piece at a time.
+struct Trickle {
+    static constexpr size_t piece = 64;
+
+    std::string body;
+    std::chrono::duration<double> pause;
+
+    static ssize_t next(void* self, uint64_t position, char* into, size_t room) {
+        const auto& trickle = *static_cast<Trickle*>(self);
+        if (position >= trickle.body.size())
+            return MHD_CONTENT_READER_END_OF_STREAM;
+        if (position > 0)
+            std::this_thread::sleep_for(trickle.pause);
+        const size_t count = std::min({room, piece, trickle.body.size() - position});
+        trickle.body.copy(into, count, position);
+        return static_cast<ssize_t>(count);
+    }
+    static void free(void* self) { delete static_cast<Trickle*>(self); }
+};
+
+MHD_Response* makeResponse(const LoopbackServer::Reply& reply) {
+    if (reply.spreadSeconds <= 0 || reply.body.size() <= Trickle::piece)
+        return MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()),
+                                               MHD_RESPMEM_MUST_COPY);
+    const size_t pieces = (reply.body.size() + Trickle::piece - 1) / Trickle::piece;
+    auto trickle = std::make_unique<Trickle>(
+        reply.body, std::chrono::duration<double>(reply.spreadSeconds / static_cast<double>(pieces - 1)));
+    return MHD_create_response_from_callback(reply.body.size(), Trickle::piece, Trickle::next, trickle.release(),
+                                             Trickle::free);
+}
+
 MHD_Result send(MHD_Connection* connection, const LoopbackServer::Reply& reply) {
-    MHD_Response* response =
-        MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = makeResponse(reply);
     MHD_add_response_header(response, "Content-Type", reply.type.c_str());
     for (const std::string& cookie : reply.cookies)
         MHD_add_response_header(response, "Set-Cookie", cookie.c_str());

@@ -23,8 +23,10 @@ public:
         std::string type = "text/html";
         std::string body;
         std::vector<std::string> cookies; ///< each a Set-Cookie value
+        /// Sends the body in small pieces that take this long, as a weak signal does.
+        double spreadSeconds = 0;
     };
-    /// Runs on a thread of the server's. Nothing hangs up without a reply.
+    /// Runs on a thread of the connection's own, and may take its time. Without a reply the connection is closed.
     using Answer = std::function<std::optional<Reply>(const Request&)>;
 
     explicit LoopbackServer(Answer answer);

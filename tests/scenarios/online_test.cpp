@@ -332,7 +332,8 @@ TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
     sitDown({&ann, &bob});
     server->stop();
 
-    ann.waitFor("Something went wrong", 15);
+    // A server that is gone costs the seat after its time-out, and the game gives up with it.
+    ann.waitFor("The connection to the game server was lost.\nThe game is over.", 25);
     ann.tap("OK");
     ann.tap("Button_online");
     ann.waitFor("Something went wrong", 40);
@@ -379,7 +380,7 @@ TEST_F(Online, ASignInPageOrAnEmptyReplyAtLoginEndsInAMessage) {
         DriverProcess ann(deviceAt(portal.host()));
         steps::passFirstRun(ann);
         ann.tap("Button_online");
-        ann.waitFor("Something went wrong", 40);
+        ann.waitFor("The network answered in place of the game server", 40);
         ann.tap("OK");
         EXPECT_TRUE(ann.screen().find("Button_online")) << page;
     }

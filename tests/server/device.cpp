@@ -145,22 +145,30 @@ NetTable Device::wait() {
 }
 
 Reply Device::lostPoll() {
-    return script("table/table",
-                  seatForm({{"placeindex", table.placeindex}, {"turntoken", turntoken}, {"netindex", me.netindex}}));
+    Form form{{"placeindex", table.placeindex}, {"turntoken", turntoken}, {"netindex", me.netindex}};
+    if (chatseen)
+        form.emplace_back("chatseen", std::to_string(*chatseen));
+    return script("table/table", seatForm(std::move(form)));
 }
 
 NetTable Device::poll() {
     auto reply = lostPoll().as<NetTable>();
     if (reply.error == "0")
         turntoken = reply.subdata.turntoken;
+    for (const NetTable::TableMessage& line : reply.netdata.messagelist)
+        if (chatseen)
+            chatseen = std::max(*chatseen, line.serial);
     return reply;
 }
 
-Reply Device::say(const Device& addressee, const std::string& text) {
-    return script("action/message", {{"message", text},
-                                     {"tonetindex", addressee.me.netindex},
-                                     {"fromnetindex", me.netindex},
-                                     {"game_id", table.game_id}});
+Reply Device::say(const Device& addressee, const std::string& text, const std::string& id) {
+    Form form{{"message", text},
+              {"tonetindex", addressee.me.netindex},
+              {"fromnetindex", me.netindex},
+              {"game_id", table.game_id}};
+    if (!id.empty())
+        form.emplace_back("messageid", id);
+    return script("action/message", form);
 }
 
 std::vector<PlayerStatistics> Device::scores(const std::string& netindex, const std::vector<std::string>& names) {

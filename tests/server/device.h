@@ -75,7 +75,8 @@ public:
     NetTable poll();
     /// A table poll whose reply never reaches the game.
     Reply lostPoll();
-    Reply say(const Device& addressee, const std::string& text);
+    /// Without an id, as a game that gives none.
+    Reply say(const Device& addressee, const std::string& text, const std::string& id = "");
     std::vector<PlayerStatistics> scores(const std::string& netindex, const std::vector<std::string>& names);
     /// The address of the account page.
     std::string accountPage(int lang = 1);
@@ -85,6 +86,8 @@ public:
     DataLogin me{.playername = "Phone"};
     DataConnectMake::Config table;
     std::string turntoken = "0";
+    /// Set, the polls confirm the chat lines that came, as games do that give their lines an id.
+    std::optional<int> chatseen;
 
 private:
     std::string sitDown(const std::string& name, Form form);

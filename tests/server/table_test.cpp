@@ -26,16 +26,16 @@ TEST_F(Play, AStateComesOncePerTokenAndTheClockRunsPerMove) {
     pass(2s);
     EXPECT_EQ(ann.wait().subdata.data, "");
     ann.lostPoll();
-    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 2));
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 2, _));
     EXPECT_EQ(ann.poll().subdata.data, "");
 
     EXPECT_EQ(ann.turn(game.playWord()), "0");
     pass(3s);
     for (Device* device : {&ann, &bob})
-        EXPECT_THAT(device->poll().subdata, FieldsAre(game.data(), _, 3));
+        EXPECT_THAT(device->poll().subdata, FieldsAre(game.data(), _, 3, _));
 
     EXPECT_EQ(ann.turn(game), "0");
-    EXPECT_THAT(bob.poll().subdata, FieldsAre("", _, 3)) << "a retry has no second effect";
+    EXPECT_THAT(bob.poll().subdata, FieldsAre("", _, 3, _)) << "a retry has no second effect";
     const SampleGame older = game;
     EXPECT_EQ(bob.turn(game.skip()), "0");
     ann.turn(older);
@@ -106,7 +106,7 @@ TEST_F(Play, TheNextSeatTakesOverFromOneWhoLeft) {
     EXPECT_EQ(ann.turn(game), "1002");
     pass(5s);
     EXPECT_EQ(cat.turn(game), "0");
-    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 0));
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.data(), _, 0, _));
     EXPECT_EQ(cat.turn(game.playWord()), "0");
     EXPECT_EQ(ann.turn(game.playWord()), "0");
     EXPECT_EQ(cat.turn(game.playWord()), "0");
@@ -197,7 +197,7 @@ TEST_F(Play, TheLongestGameFitsTheLimits) {
 
 TEST_F(Play, AChatLineReachesOnlyItsAddresseeOnce) {
     startGame(SampleGame(sampleSettings(3)), {&ann, &bob, &cat});
-    const NetTable::TableMessage line{ann.me.netindex, bob.me.netindex, "Привет!"};
+    const NetTable::TableMessage line{ann.me.netindex, bob.me.netindex, "Привет!", "", 1};
     EXPECT_EQ(ann.say(bob, line.text).as<NetTable::TableMessage>(), line);
     EXPECT_THAT(ann.poll().netdata.messagelist, IsEmpty());
     EXPECT_THAT(cat.poll().netdata.messagelist, IsEmpty());
@@ -238,6 +238,37 @@ TEST_F(Play, ChatCarriesTheGamesOwnLinesOnceEach) {
     EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(1)) << "once the retries are over, a line may come again";
 }
 
+TEST_F(Play, AConfirmingGameGetsEachLineUntilItHasSeenItAndEachIdOnce) {
+    startGame(SampleGame(), {&ann, &bob});
+    bob.chatseen = 0;
+    EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().serial, 1);
+    EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().text, "Ok") << "a retry is answered as the first";
+    EXPECT_EQ(ann.say(bob, "Ok", "b").as<NetTable::TableMessage>().serial, 2) << "the same phrase said again";
+    EXPECT_THAT(bob.lostPoll().as<NetTable>().netdata.messagelist, SizeIs(2));
+    EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(2)) << "the lost reply's lines come again";
+    ann.say(bob, "Fine", "c");
+    EXPECT_THAT(bob.poll().netdata.messagelist, ElementsAre(Field(&NetTable::TableMessage::text, "Fine")));
+    EXPECT_THAT(bob.poll().netdata.messagelist, IsEmpty());
+    for (int step = 0; step < 10; ++step) {
+        pass(10s);
+        ann.poll();
+        bob.poll();
+    }
+    EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().text, "Ok");
+    EXPECT_THAT(bob.poll().netdata.messagelist, IsEmpty()) << "an id is passed on once, however late it comes again";
+}
+
+TEST_F(Play, ASilentSeatIsMarkedInterruptedAndTheSeatTimeOutIsTold) {
+    startGame(SampleGame(), {&ann, &bob});
+    const auto bobAsAnnSees = [&] { return ann.poll().netdata.playerslist.at(1).interrupted; };
+    EXPECT_EQ(ann.poll().subdata.seattimeout, 20);
+    EXPECT_FALSE(bobAsAnnSees());
+    pass(6s);
+    EXPECT_TRUE(bobAsAnnSees());
+    bob.poll();
+    EXPECT_FALSE(bobAsAnnSees());
+}
+
 TEST_F(Play, ARestartKeepsTheClockAndGivesEverySeatTimeToReturn) {
     SampleGame game(sampleSettings(3));
     startGame(game, {&ann, &bob, &cat});
@@ -247,7 +278,7 @@ TEST_F(Play, ARestartKeepsTheClockAndGivesEverySeatTimeToReturn) {
     pass(15s);
     const NetTable reply = ann.poll();
     EXPECT_EQ(netindexes(reply), netindexes({&ann, &bob}));
-    EXPECT_THAT(reply.subdata, FieldsAre("", _, 30));
+    EXPECT_THAT(reply.subdata, FieldsAre("", _, 30, _));
 }
 
 TEST_F(Play, ARestartDropsTheStandingsBeyondTheSeatsThatAnOlderServerTook) {

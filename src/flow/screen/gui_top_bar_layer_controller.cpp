@@ -45,25 +45,49 @@ void GUITopBarLayerController::AlertTimer() {
 }
 
 void GUITopBarLayerController::YouTurn(int mode) {
+    _mode = mode;
+    if (mode != waiting)
+        _offline = false;
+    showTurnInfo();
+    if (mode != playerCount)
+        pulse(info->node());
+}
+
+void GUITopBarLayerController::ShowConnectionTrouble(bool trouble) {
+    if (std::exchange(_trouble, trouble) == trouble)
+        return;
+    showTurnInfo();
+    pulse(info->node());
+}
+
+void GUITopBarLayerController::ShowTurnPlayerOffline(bool offline) {
+    if (std::exchange(_offline, offline && _mode == waiting) != _offline)
+        showTurnInfo();
+}
+
+void GUITopBarLayerController::showTurnInfo() {
     stopDots();
-    switch (mode) {
-    case playerCount:
+    info->setColor(_trouble ? ColorController::TIMERLeft : DinamicTextColorByConfig::ColorCurrent());
+    if (_mode == playerCount && !_trouble) {
         info->setText(LocalizationText::playersCount(std::ssize(coreController.game.players.playerslist)));
-        break;
-    case yourTurn:
-        showTurnLine(LocalizationText::index3_8_0());
-        pulse(info->node());
-        break;
-    case waiting:
-        showTurnLine(LocalizationText::index3_8_2(allDots));
-        pulse(info->node());
-        startDots();
-        break;
+        return;
     }
+    showTurnLine(turnLine(allDots));
+    if (_trouble || _mode == waiting)
+        startDots();
+}
+
+std::string GUITopBarLayerController::turnLine(const LocalizationText::DotAlphas& dots) const {
+    if (_trouble)
+        return LocalizationText::noConnection(dots);
+    if (_mode == yourTurn)
+        return LocalizationText::index3_8_0();
+    return _offline ? LocalizationText::playerOffline(dots) : LocalizationText::index3_8_2(dots);
 }
 
 void GUITopBarLayerController::showTurnLine(const std::string& text) {
-    info->setText(trimmed(parts::strip().getturncountof() + " " + text));
+    // Trouble with the connection is this device's, whoever's turn it is.
+    info->setText(_trouble ? text : trimmed(parts::strip().getturncountof() + " " + text));
 }
 
 void GUITopBarLayerController::startDots() {
@@ -82,7 +106,7 @@ void GUITopBarLayerController::TimerInvoke() {
         alpha[indexstep++] = "00";
     else
         indexstep = 0;
-    showTurnLine(LocalizationText::index3_8_2(alpha));
+    showTurnLine(turnLine(alpha));
 }
 
 void GUITopBarLayerController::ShowTypeTurn() {

@@ -39,6 +39,10 @@ public:
     void AlertTimer();
     void YouTurn(int mode);
     void ShowTypeTurn();
+    /// Over whatever the line shows, while this device's table polls go unanswered.
+    void ShowConnectionTrouble(bool trouble);
+    /// While waiting: the turn player's connection is interrupted.
+    void ShowTurnPlayerOffline(bool offline);
 
 protected:
     void start() override;
@@ -49,6 +53,13 @@ private:
     void stopDots();
     void TimerInvoke();
     void showTurnLine(const std::string& text);
+    /// What the line says now, with these dots.
+    std::string turnLine(const LocalizationText::DotAlphas& dots) const;
+    void showTurnInfo();
+
+    int _mode = playerCount;
+    bool _trouble = false;
+    bool _offline = false;
 };
 
 } // namespace lt

@@ -28,7 +28,11 @@ void GameController::NetActionOnTablePlayerOut(const DataLogin& player) {
     if (!isPlaying() && !awaitsFirstState())
         return;
     logLine(Language::localization({"покинул ", "left: "}) + player.playername);
-    toast(LocalizationText::index44(escapeRichText(player.playername)));
+    // One whose polls had stopped did not leave: the server gave the seat up.
+    const std::string name = escapeRichText(player.playername);
+    const bool lost = player.interrupted || ServerController::Instance->wasInterrupted(player.netindex);
+    toast(lost ? LocalizationText::connectionLostBy(name) : LocalizationText::index44(name),
+          lost ? ColorController::Popup4 : ColorController::Popup1);
     ServerController::Instance->recordDeparture(player.netindex);
     const Player* left = coreController.playersController.GetPlayerByNetIndex(player.netindex);
     if (!left || !isPlaying())

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/rich_text.h"
 #include "flow/parts.h"
 #include "flow/turns/game_controller.h"
 #include "flow/turns/tick_controller.h"
@@ -27,6 +28,10 @@ void ServerController::start() {
     listen(TickController::TickControllerLocalData, [this] { TickControllerLocalData(); });
     listen(NetController::NetActionOnTableData, [this](const std::string& json) { NetActionOnTableData(json); });
     listen(NetController::NetActionOnTable, [this](const NetTable& table) { NetActionOnTable(table); });
+    listen(NetController::NetActionConnection, [](bool trouble) {
+        if (gameIs(GameType::online))
+            topBar().ShowConnectionTrouble(trouble);
+    });
 }
 
 void ServerController::RunGame() {
@@ -59,6 +64,7 @@ void ServerController::DropBeforRun() {
     ++_epoch;
     _lastReceived.reset();
     _departed.clear();
+    _interrupted.clear();
     GameController::Instance->forgetEarlyMessages();
     PopupMessageChat::Instance->ClearAllChat();
 }
@@ -68,9 +74,12 @@ void ServerController::TurnToServer() {
     coreController.saveController.GameStateAddSave(CoreConfigController::limitsaves);
     if (turnPlayer().playertype == PlayerType::online) {
         // The state that the server kept after a refusal may be one that the game has seen, and must be shown again.
-        const auto refused = [this, epoch = _epoch] {
-            if (epoch == _epoch)
-                _lastReceived.reset();
+        const auto refused = [this, epoch = _epoch](bool reached) {
+            if (epoch != _epoch)
+                return;
+            _lastReceived.reset();
+            toast(reached ? LocalizationText::moveRefused() : LocalizationText::moveUndelivered(),
+                  ColorController::Popup4);
         };
         NetController::Instance->SendData(toJson(MakeOnlineData()), whileAlive(*this, refused));
     } else {
@@ -97,9 +106,35 @@ void ServerController::TickControllerLocalData() {
 }
 
 void ServerController::NetActionOnTable(const NetTable& table) {
+    if (!gameIs(GameType::online))
+        return;
+    noteInterruptions(table.netdata.playerslist);
     // However long a move has stalled, what is left of it must not read as "no limit".
-    if (gameIs(GameType::online))
-        reportTime(std::max(0, std::min(table.subdata.pointtime, game().gameSettings.timer - options::noTimer - 1)));
+    reportTime(std::max(0, std::min(table.subdata.pointtime, game().gameSettings.timer - options::noTimer - 1)));
+}
+
+void ServerController::noteInterruptions(const std::vector<DataLogin>& present) {
+    if (!GameController::Instance->isPlaying())
+        return;
+    for (const DataLogin& player : present) {
+        if (player.netindex == NetController::Instance->localplayer.netindex ||
+            _interrupted.contains(player.netindex) == player.interrupted)
+            continue;
+        if (player.interrupted)
+            _interrupted.insert(player.netindex);
+        else
+            _interrupted.erase(player.netindex);
+        const std::string name = escapeRichText(player.playername);
+        toast(player.interrupted ? LocalizationText::connectionInterrupted(name)
+                                 : LocalizationText::connectionRestored(name),
+              ColorController::Popup3);
+    }
+    const Player& turn = turnPlayer();
+    topBar().ShowTurnPlayerOffline(turn.playertype == PlayerType::online && _interrupted.contains(turn.netindex));
+}
+
+bool ServerController::wasInterrupted(const std::string& netindex) const {
+    return _interrupted.contains(netindex);
 }
 
 void ServerController::reportTime(int secondsUsed) {

@@ -54,6 +54,8 @@ public:
 
     void TickControllerLocalData();
     void NetActionOnTable(const NetTable& table);
+    /// The player's connection was interrupted when last heard of.
+    bool wasInterrupted(const std::string& netindex) const;
     /// Drops a state that does not fit the game, and one that only repeats the last.
     void NetActionOnTableData(const std::string& json);
 
@@ -65,11 +67,14 @@ private:
     void makeTable();
     void reportTime(int secondsUsed);
     void keepDepartedOut();
+    /// Tells of each other player whose connection is interrupted or back.
+    void noteInterruptions(const std::vector<DataLogin>& present);
     void fetchStatistics(const std::string& netindex, const std::string& scorename);
 
     int _epoch = 0; ///< changes whenever a game starts or stops, so that a late reply can tell
     std::optional<GameOnlineData> _lastReceived;
     std::set<std::string> _departed;
+    std::set<std::string> _interrupted; ///< by netindex
 };
 
 } // namespace lt

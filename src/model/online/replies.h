@@ -21,6 +21,8 @@ struct DataLogin {
     std::int16_t isdelete = 0;                 ///< 1 when the account is marked for deletion
     std::vector<std::string> friendslistindex; ///< the netindex of each friend
     std::vector<std::string> likerslistindex;  ///< the netindex of each player who liked this one
+    /// At a table: the player's polls have stopped coming for a while, and the seat waits for them.
+    bool interrupted = false;
 
     bool isGuest() const { return netindex.find('$') != std::string::npos; }
 
@@ -36,6 +38,7 @@ struct DataLogin {
         field("isdelete", isdelete);
         field("friendslistindex", friendslistindex);
         field("likerslistindex", likerslistindex);
+        field("interrupted", interrupted);
     }
 };
 
@@ -104,11 +107,14 @@ struct NetTable {
         std::string data; ///< the latest GameOnlineData as JSON, or empty
         std::string turntoken = "0";
         int pointtime = 0; ///< seconds used of the current move
+        /// How long the server keeps a seat whose polls have stopped; 0 from a server that does not say.
+        int seattimeout = 0;
 
         void fields(auto& field) {
             field("data", data);
             field("turntoken", turntoken);
             field("pointtime", pointtime);
+            field("seattimeout", seattimeout);
         }
     };
 
@@ -117,12 +123,18 @@ struct NetTable {
         std::string fromnetindex;
         std::string tonetindex;
         std::string text;
+        std::string id; ///< the sender's own for the line, the same in every attempt to send it
+        /// Counts the lines to one seat, from 1; the seat's polls confirm them by it. 0 from a server that forgets a
+        /// line once it has handed it on.
+        int serial = 0;
 
         bool operator==(const TableMessage&) const = default;
         void fields(auto& field) {
             field("fromnetindex", fromnetindex);
             field("tonetindex", tonetindex);
             field("text", text);
+            field("id", id);
+            field("serial", serial);
         }
     };
 

@@ -105,17 +105,20 @@ void PopupMessageChat::ClearAllChat() {
 void PopupMessageChat::send(int phrase) {
     allowSending(false);
     _awaitingAnswer = true;
-    const auto answered = [this, to = *player](const NetTable::TableMessage& sent) {
+    const std::string text = LocalizationText::index100().at(phrase);
+    const auto answered = [this, to = *player, text](const NetTable::TableMessage& sent) {
         _awaitingAnswer = false;
         // A request that failed for good and a refusal both answer without a text.
-        if (sent.text.empty())
+        if (sent.text.empty()) {
+            SetTextMessage(to, LocalizationText::index40_13_1(), "",
+                           text + " (" + LocalizationText::chatUndelivered() + ")", false);
             return unBlocking();
+        }
         logLine(Language::localization({"получил сообщение", "message received"}));
         SetTextMessage(to, LocalizationText::index40_13_1(), "", sent.text, false);
         Blocking();
     };
-    NetController::Build()->ActionSendChat(player->netindex, LocalizationText::index100().at(phrase),
-                                           whileAlive(*this, answered));
+    NetController::Build()->ActionSendChat(player->netindex, text, whileAlive(*this, answered));
 }
 
 void PopupMessageChat::LockSend(const Player& left) {

@@ -8,6 +8,8 @@
 #include "model/core_controller.h"
 #include "online/transport/status.h"
 
+#include <cmath>
+
 namespace lt {
 
 void NetController::awake() {
@@ -31,7 +33,10 @@ void NetController::start() {
 }
 
 void NetController::update(float) {
-    if (scene().time() >= nextUpdate) {
+    if (!repeatTikList && !repeatTikOntable && !repeatTikOnLobby)
+        return;
+    // A slow answer delays the next poll, and never two begin in one second.
+    if (scene().time() >= nextUpdate && !isPolling()) {
         nextUpdate = static_cast<int>(scene().time()) + 1;
         if (repeatTikList)
             TikOnList();
@@ -40,8 +45,17 @@ void NetController::update(float) {
         else if (repeatTikOnLobby)
             TikOnLobbyWait();
     }
-    if (repeatTikList || repeatTikOntable || repeatTikOnLobby)
-        scene().wakeAt(nextUpdate);
+    watchConnection();
+    scene().wakeAt(std::floor(scene().time()) + 1);
+}
+
+void NetController::watchConnection() {
+    const bool trouble = (repeatTikOntable || repeatTikOnLobby) && secondsWithoutAnswer() >= troubleAfter;
+    if (trouble != _trouble) {
+        _trouble = trouble;
+        logLine(trouble ? "the table does not answer" : "the table answers again");
+        NetActionConnection(trouble);
+    }
 }
 
 void NetController::StopTiks() {
@@ -49,11 +63,13 @@ void NetController::StopTiks() {
     StopAllRequests();
     countrequestfornorepeat = 0;
     logLine("StopTiks");
+    watchConnection();
 }
 
 void NetController::swapTiksTo(bool& mode) {
     StopTiks();
     mode = true;
+    expectAnswers();
     scene().wakeAt(nextUpdate);
 }
 

@@ -48,6 +48,11 @@ public:
     static inline Signal<const DataLogin&> NetActionOnTablePlayerOut;
     static inline Signal<const std::string&> NetActionOnTableData;
     static inline Signal<const NetTable&> NetActionOnTable;
+    /// True once the table's polls have gone unanswered for `troubleAfter` seconds, false when one is answered again.
+    static inline Signal<bool> NetActionConnection;
+
+    /// Longer than the pause between the answers of a slow network.
+    static constexpr double troubleAfter = 5;
 
     Players players; ///< who is at the table now: one who leaves drops out, and the later ones move up
     /// The table when it filled, one entry to a seat of the game, whoever has left since.
@@ -68,6 +73,7 @@ public:
     bool isRepeatTikOnTable() const { return repeatTikOntable; }
     bool isRepeatTikList() const { return repeatTikList; }
     bool isRepeatTikOnLobby() const { return repeatTikOnLobby; }
+    bool hasConnectionTrouble() const { return _trouble; }
     static const std::string& secret_code();
 
     // Polls
@@ -87,9 +93,10 @@ public:
     void ButtonGameMake(const std::string& data);
     void ButtonGameJoin(const std::string& _game_id);
     void ButtonTryCloseTable();
-    /// Not answered with a state: that comes with the next table poll. After a refusal, which `refused` hears of, that
-    /// poll brings the server's own.
-    void SendData(const std::string& data, const std::function<void()>& refused = {});
+    /// Not answered with a state: that comes with the next table poll, which also ends the upload once it holds the
+    /// move. When the server refuses the move, or it cannot reach the server while the seat lasts, `notTaken` hears of
+    /// it, and that poll brings the server's own state.
+    void SendData(const std::string& data, const std::function<void(bool reached)>& notTaken = {});
 
     // The account
 
@@ -115,7 +122,8 @@ public:
 
     // Other players
 
-    /// Answers once: with the stored line, or with an empty message when every attempt has failed.
+    /// Answers once: with the stored line, or with an empty message when every attempt has failed. Each call is a line
+    /// of its own, however many attempts it takes.
     void ActionSendChat(const std::string& _tonetindex, const std::string& _message,
                         const OnReply<TableMessage>& _answer);
     void ActionSendClaim(const std::string& _tonetindex) { sendAbout(urlsendclaim, _tonetindex); }
@@ -160,12 +168,23 @@ private:
     void takeSeat(const DataConnectMake& reply);
     void takeWaitingRoom(const NetTable& table);
     void takeTable(const NetTable& table);
+    void takeSeatTimeout(const NetTable& table);
+    /// The lines that this game has not seen yet, which it confirms with its next poll.
+    std::vector<TableMessage> unseenLines(const std::vector<TableMessage>& lines);
+    /// Ends the upload of a move once a state that holds it has come.
+    void noteUploadHeld(const std::string& state);
+    void watchConnection();
     void sendAbout(const std::string& url, const std::string& tonetindex);
 
     bool repeatTikOntable = false;
     bool repeatTikList = false;
     bool repeatTikOnLobby = false;
     int nextUpdate = 1; ///< the second of scene time from which the next poll may start
+    bool _trouble = false;
+    int _chatSeen = 0; ///< the serial of the last chat line of this seat that came
+    RoutineHandle _upload;
+    size_t _uploadedWords = 0; ///< in the state being uploaded
+    int _chatLines = 0;        ///< sent in this run
 };
 
 } // namespace lt

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/log.h"
 #include "engine/devices/art.h"
 #include "engine/scene/scene.h"
@@ -21,10 +22,13 @@ bool fitsIntoPath(const std::string& netindex) {
 
 void NetController::ActionSendChat(const std::string& _tonetindex, const std::string& _message,
                                    const OnReply<TableMessage>& _answer) {
+    // Unique to this line, also when the same phrase follows: the server passes on each id once.
+    const std::string id = fmt::format("{}-{}", localNow().ticks, ++_chatLines);
     const FormFields fields{{"message", _message},
                             {"tonetindex", _tonetindex},
                             {"fromnetindex", localplayer.netindex},
-                            {"game_id", indextable.game_id}};
+                            {"game_id", indextable.game_id},
+                            {"messageid", id}};
     logLine(Language::localization({"сообщение отправлено", "message sent"}));
     // Answered once, so that a phrase shows once, however many attempts it took.
     const auto failed = [_answer](std::string_view status) {

@@ -36,7 +36,13 @@ void NetController::TikOnLobbyWait() {
                                        std::bind_front(&NetController::takeWaitingRoom, this), dispatcher());
 }
 
+void NetController::takeSeatTimeout(const NetTable& table) {
+    if (table.subdata.seattimeout > 0)
+        patience = table.subdata.seattimeout;
+}
+
 void NetController::takeWaitingRoom(const NetTable& table) {
+    takeSeatTimeout(table);
     players.playerslist = seats = table.netdata.playerslist;
     NetActionOnLobbyWait(table);
     NetActionToReceive(std::ssize(seats) == table.netdata.config.playerscount ? status::tableFull : table.error);
@@ -45,6 +51,7 @@ void NetController::takeWaitingRoom(const NetTable& table) {
 void NetController::TikOntable() {
     FormFields fields = seatFields();
     fields.emplace_back("turntoken", turntoken);
+    fields.emplace_back("chatseen", std::to_string(_chatSeen));
     StartNetActionTikRequest<NetTable>(host + urlgametable, signedForm(fields),
                                        std::bind_front(&NetController::takeTable, this), dispatcher());
 }
@@ -53,8 +60,9 @@ void NetController::takeTable(const NetTable& table) {
     if (table.error != status::ok)
         return NetActionToReceive(table.error);
 
+    takeSeatTimeout(table);
     const std::vector<DataLogin>& present = table.netdata.playerslist;
-    NetActionChat(table.netdata.messagelist);
+    NetActionChat(unseenLines(table.netdata.messagelist));
     for (const DataLogin& player : std::vector(players.playerslist))
         if (std::ranges::count(present, player.netindex, &DataLogin::netindex) == 0)
             NetActionOnTablePlayerOut(player);
@@ -63,9 +71,32 @@ void NetController::takeTable(const NetTable& table) {
     turntoken = table.subdata.turntoken;
     if (const auto own = std::ranges::find(present, localplayer.netindex, &DataLogin::netindex); own != present.end())
         localplayer.friendslistindex = own->friendslistindex;
-    if (!table.subdata.data.empty())
+    if (!table.subdata.data.empty()) {
+        noteUploadHeld(table.subdata.data);
         NetActionOnTableData(table.subdata.data);
+    }
     NetActionOnTable(table);
+}
+
+std::vector<NetController::TableMessage> NetController::unseenLines(const std::vector<TableMessage>& lines) {
+    std::vector<TableMessage> unseen;
+    for (const TableMessage& line : lines) {
+        // A server that forgets a line once handed on numbers none.
+        if (line.serial == 0 || line.serial > _chatSeen)
+            unseen.push_back(line);
+        _chatSeen = std::max(_chatSeen, line.serial);
+    }
+    return unseen;
+}
+
+void NetController::noteUploadHeld(const std::string& state) {
+    if (!_upload.running())
+        return;
+    const auto held = fromJson<GameOnlineData>(state);
+    if (held && held->composedWordlist.size() >= _uploadedWords) {
+        logLine("the table holds the move");
+        _upload.stop();
+    }
 }
 
 void NetController::ButtonGameMake(const std::string& data) {
@@ -82,12 +113,14 @@ void NetController::ButtonGameMake(const std::string& data) {
         takeSeat(reply);
     };
     logLine("try make online game...");
+    _chatSeen = 0;
     // A table that could not be made leaves nobody waiting for it: the lobby hears the failure.
     StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamemake, form(fields), take, dispatcher());
 }
 
 void NetController::ButtonGameJoin(const std::string& _game_id) {
     StopTiks();
+    _chatSeen = 0;
     StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamejoin, signedForm({{"game_id", _game_id}}),
                                                      std::bind_front(&NetController::takeSeat, this), dispatcher());
 }
@@ -106,18 +139,29 @@ void NetController::ButtonTryCloseTable() {
     StartNetActionRequestDataRepeat<DataConnect>(host + urlgameclose, form(seatFields()), {}, {});
 }
 
-void NetController::SendData(const std::string& data, const std::function<void()>& refused) {
+void NetController::SendData(const std::string& data, const std::function<void(bool reached)>& notTaken) {
     const FormFields fields{{"game_id", indextable.game_id}, {"gametoken", indextable.gametoken}, {"data", data}};
-    const auto take = [this, refused](const DataConnect& reply) {
+    // Either way the move is not the table's: the next poll brings the state that the server holds, whatever it is.
+    const auto lost = [this, notTaken](bool reached) {
+        turntoken = "0";
+        if (notTaken)
+            notTaken(reached);
+    };
+    const auto take = [this, lost](const DataConnect& reply) {
         if (reply.error == status::ok)
             return;
-        // The move is not the table's: the next poll brings the state that the server holds, whatever it is.
         logLine("the server refused the move: " + reply.error);
-        turntoken = "0";
-        if (refused)
-            refused();
+        lost(true);
     };
-    StartNetActionRequestDataRepeat<DataConnect>(host + urlgameturn, form(fields), take, dispatcher());
+    // The table's polls tell when the connection is lost; an attempt that fails is no news.
+    const auto failed = [this, lost](std::string_view code) {
+        if (code != status::gaveUp)
+            return;
+        logLine("the move did not reach the server");
+        lost(false);
+    };
+    _uploadedWords = fromJson<GameOnlineData>(data).value_or(GameOnlineData{}).composedWordlist.size();
+    _upload = StartNetActionRequestDataRepeat<DataConnect>(host + urlgameturn, form(fields), take, failed);
 }
 
 } // namespace lt

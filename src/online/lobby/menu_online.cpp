@@ -157,7 +157,7 @@ void MenuOnline::NetActionReceive(std::string_view code) {
         showOldVersion();
     } else if (code == status::refused || code == status::barred || code == status::gaveUp ||
                code == status::handlerFailed) {
-        leaveAfterFailure();
+        leaveAfterFailure(code == status::gaveUp);
     }
 }
 
@@ -215,14 +215,28 @@ void MenuOnline::showOldVersion() {
     showSign(Texts::index40_11_1(NetController::Build()->netversion));
 }
 
-void MenuOnline::leaveAfterFailure() {
+void MenuOnline::leaveAfterFailure(bool connectionLost) {
     // A game under way ends with the connection; left alone, its buttons and texts would outlive its record.
-    if (MenuController::Build()->menuGameLayer->Panel->activeSelf())
+    const bool inGame = MenuController::Build()->menuGameLayer->Panel->activeSelf();
+    if (inGame)
         GameController::Build()->StopGame();
+    const bool byAnother = connectionLost && NetController::Build()->answeredByAnother();
     NetController::Build()->ButtonLoginClose();
     PopupMessage::Build()->SetTextFast(Texts::index43_0(), ColorController::Popup4);
     MenuController::Build()->ShowMenuMain();
-    showMessage(Texts::index46_1() + "\n" + Texts::index46_1_1());
+    showMessage(failureMessage(connectionLost, byAnother, inGame));
+}
+
+/// What happened, and whether the game is over.
+std::string MenuOnline::failureMessage(bool connectionLost, bool byAnother, bool inGame) {
+    std::string what;
+    if (byAnother)
+        what = Texts::answeredByNetwork();
+    else if (connectionLost && inGame)
+        what = Texts::connectionLost();
+    else
+        what = Texts::index46_1() + (connectionLost ? "\n" + Texts::index46_1_1() : "");
+    return inGame ? what + "\n" + Texts::gameIsOver() : what;
 }
 
 void MenuOnline::ButtonMenuAccount() {

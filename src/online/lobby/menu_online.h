@@ -72,7 +72,8 @@ private:
     void showOwnAvatar(const Sprite& avatar);
     void leaveForAccountPage();
     void showOldVersion();
-    void leaveAfterFailure();
+    void leaveAfterFailure(bool connectionLost);
+    static std::string failureMessage(bool connectionLost, bool byAnother, bool inGame);
     void ButtonMenuAccount();
     void ActionLogout();
 

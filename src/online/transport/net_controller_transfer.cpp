@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/devices/devices.h"
+#include "engine/scene/scene.h"
 #include "online/transport/status.h"
 #include "online/transport/web_request_helper.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 using Requests = NetControllerWebRequestHelper;
 
-std::unique_ptr<HttpTransfer> post(const std::string& url, FormFields form) {
-    return devices().http.send(Requests::PostWithTimestamp(url, std::move(form)));
+std::unique_ptr<HttpTransfer> post(const std::string& url, FormFields form, double deadline) {
+    return devices().http.send(Requests::PostWithTimestamp(url, std::move(form), deadline));
 }
 
 void report(const NetControllerTransfer::OnError& onError, std::string_view status) {
@@ -27,8 +28,10 @@ void report(const NetControllerTransfer::OnError& onError, std::string_view stat
 bool NetControllerTransfer::deliver(const HttpReply& reply, const OnBody& onBody) {
     if (!reply.ok()) {
         Requests::logFailure(reply);
+        _foreignAnswer = false;
         return false;
     }
+    _foreignAnswer = true;
     if (reply.body.empty())
         return false;
     try {
@@ -40,20 +43,27 @@ bool NetControllerTransfer::deliver(const HttpReply& reply, const OnBody& onBody
         // The reply was read; what its handler made of it is the handler's to report.
         logLine(fmt::format("catch: {}", error.what()));
     }
+    _foreignAnswer = false;
     return true;
 }
 
 double NetControllerTransfer::pauseBefore(int attempt) {
     constexpr double first = 0.5;
-    constexpr double longest = 4;
+    constexpr double longest = 3;
     return std::min(first * std::pow(2, attempt - 1), longest);
 }
 
 Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError) {
+    const double giveUp = scene().time() + patience;
     for (int attempt = 0; attempt < maxsend; ++attempt) {
-        if (attempt > 0)
-            co_await waitSeconds(pauseBefore(attempt));
-        const auto transfer = post(url, form);
+        if (attempt > 0) {
+            const double pause = pauseBefore(attempt);
+            if (scene().time() + pause >= giveUp)
+                break;
+            co_await waitSeconds(pause);
+        }
+        // No attempt outlasts the patience: a silent network is given up on in time.
+        const auto transfer = post(url, form, std::min(attemptDeadline, giveUp - scene().time()));
         co_await waitForReply(*transfer);
         if (deliver(*transfer->reply(), onBody))
             co_return;
@@ -63,12 +73,19 @@ Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form,
     report(onError, status::gaveUp);
 }
 
+double NetControllerTransfer::secondsWithoutAnswer() const {
+    return scene().time() - _lastAnswer;
+}
+
+void NetControllerTransfer::expectAnswers() {
+    _lastAnswer = scene().time();
+}
+
 void NetControllerTransfer::startPoll(const std::string& url, FormFields form, OnBody onBody, OnError onError) {
-    // An answer that has come but waits for this frame's end is worth more than a new question.
-    if (_poll.running() && prevrequestNoRepeat && prevrequestNoRepeat->reply())
+    if (isPolling())
         return;
-    Aborting();
-    prevrequestNoRepeat = post(url, std::move(form));
+    const double left = std::max(patience - secondsWithoutAnswer(), 0.1);
+    prevrequestNoRepeat = post(url, std::move(form), std::min(pollDeadline, left));
     _poll = startRoutine(GetTikRequest(std::move(onBody), std::move(onError)));
 }
 
@@ -77,10 +94,12 @@ Routine NetControllerTransfer::GetTikRequest(OnBody onBody, OnError onError) {
     const HttpReply reply = *std::exchange(prevrequestNoRepeat, nullptr)->reply();
     // Reset first, as the handler may stop the polls and start them anew.
     const int failures = std::exchange(countrequestfornorepeat, 0);
+    const double lastAnswer = std::exchange(_lastAnswer, scene().time());
     if (deliver(reply, onBody))
         co_return;
     countrequestfornorepeat = failures + 1;
-    const bool patient = countrequestfornorepeat < maxsend;
+    _lastAnswer = lastAnswer;
+    const bool patient = secondsWithoutAnswer() < patience;
     if (patient)
         logLine(fmt::format("repeat DataNoRepeat try= {} max= {}", countrequestfornorepeat, maxsend));
     report(onError, !patient ? status::gaveUp : reply.ok() ? status::emptyReply : status::attemptFailed);
@@ -91,7 +110,7 @@ Routine NetControllerTransfer::keepUntilAnswered(std::unique_ptr<HttpTransfer> t
 }
 
 void NetControllerTransfer::StartNetRequestWithoutReceiveAndRepeat(const std::string& _url, FormFields _formFields) {
-    startRoutine(keepUntilAnswered(post(_url, std::move(_formFields))));
+    startRoutine(keepUntilAnswered(post(_url, std::move(_formFields), attemptDeadline)));
 }
 
 void NetControllerTransfer::StartNetRequestForce(const std::string& _url, FormFields _formFields) {

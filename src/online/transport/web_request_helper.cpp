@@ -20,15 +20,15 @@ bool looksLikeWebPage(std::string_view body) {
 
 } // namespace
 
-HttpRequest NetControllerWebRequestHelper::GetWithTimestamp(const std::string& url) {
-    constexpr double timeoutSeconds = 11;
+HttpRequest NetControllerWebRequestHelper::GetWithTimestamp(const std::string& url, double deadline) {
     // So that the server writes its mails in the player's language.
     const std::string language = Language::selectlang == 0 ? "ru" : "en";
-    return {url + "?timestamp=" + std::to_string(localNow().ticks), std::nullopt, timeoutSeconds, language};
+    return {url + "?timestamp=" + std::to_string(localNow().ticks), std::nullopt, deadline, language};
 }
 
-HttpRequest NetControllerWebRequestHelper::PostWithTimestamp(const std::string& url, FormFields formData) {
-    HttpRequest request = GetWithTimestamp(url);
+HttpRequest NetControllerWebRequestHelper::PostWithTimestamp(const std::string& url, FormFields formData,
+                                                             double deadline) {
+    HttpRequest request = GetWithTimestamp(url, deadline);
     request.form = std::move(formData);
     return request;
 }

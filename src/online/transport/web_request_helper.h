@@ -7,8 +7,9 @@ namespace lt {
 
 /// Builds requests whose address ends in the present time, so that nothing on the way answers from a cache.
 struct NetControllerWebRequestHelper {
-    static HttpRequest PostWithTimestamp(const std::string& url, FormFields formData);
-    static HttpRequest GetWithTimestamp(const std::string& url);
+    /// Without a deadline of the caller's, a request gives up after 11 seconds.
+    static HttpRequest PostWithTimestamp(const std::string& url, FormFields formData, double deadline = 11);
+    static HttpRequest GetWithTimestamp(const std::string& url, double deadline = 11);
     static HttpRequest TextureWithTimestamp(const std::string& url) { return GetWithTimestamp(url); }
 
     /// Logs the error and then the body, unless the body may hold a token.

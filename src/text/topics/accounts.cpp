@@ -102,7 +102,7 @@ std::string LocalizationText::index46_3() {
 
 std::string LocalizationText::index46_1() {
     return Language::localization(
-        {"Что-то пошло не так. Пожалуйста попробуйте ещё раз.", "Something went wrong. Please try again."});
+        {"Что-то пошло не так. Пожалуйста, попробуйте ещё раз.", "Something went wrong. Please try again."});
 }
 
 std::string LocalizationText::index46_1_1() {

@@ -111,6 +111,14 @@ std::string LocalizationText::index3_8_2(const DotAlphas& alpha) {
     return Language::localization({"Ожидание", "Waiting"}) + dots(alpha);
 }
 
+std::string LocalizationText::noConnection(const DotAlphas& alpha) {
+    return Language::localization({"Нет связи", "No connection"}) + dots(alpha);
+}
+
+std::string LocalizationText::playerOffline(const DotAlphas& alpha) {
+    return Language::localization({"Игрок без связи", "Player offline"}) + dots(alpha);
+}
+
 std::string LocalizationText::index8_1() {
     return Language::localization({"Хотите выйти в меню?", "Do you want to exit to the menu?"});
 }

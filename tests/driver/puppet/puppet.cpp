@@ -4,6 +4,8 @@
 #include "driver/puppet/tap_target.h"
 #include "engine/scene/scene.h"
 
+#include <thread>
+
 namespace lt {
 namespace {
 
@@ -24,13 +26,26 @@ Vec2 centerOfCell(int index) {
 void Puppet::frame(const std::function<void()>& events) {
     tasks().finishWork();
     beforeFrame();
-    scene().beginFrame(frameSeconds);
+    scene().beginFrame(realTime ? pace() : frameSeconds);
     if (events)
         events();
     scene().endFrame();
 }
 
+double Puppet::pace() {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(_lastFrame + duration<double>(frameSeconds));
+    const steady_clock::time_point now = steady_clock::now();
+    return duration<double>(now - std::exchange(_lastFrame, now)).count();
+}
+
 void Puppet::wait(double seconds) {
+    if (realTime) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end)
+            frame();
+        return;
+    }
     for (double left = seconds; left > 1e-6; left -= frameSeconds)
         frame();
 }

@@ -3,15 +3,19 @@
 #include "driver/puppet/refusal.h"
 #include "engine/input/input.h"
 
+#include <chrono>
 #include <functional>
 
 namespace lt {
 
-/// Plays the current scene as a player would, on virtual time. Positions are screen pixels from the lower left.
-/// What a finger could not do throws a `Refusal`, saying why.
+/// Plays the current scene as a player would, on virtual time or on the wall clock. Positions are screen pixels from
+/// the lower left. What a finger could not do throws a `Refusal`, saying why.
 class Puppet {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
+
+    /// Frames come at most `frameSeconds` apart on the wall clock and last as long as they take, as in the game.
+    bool realTime = false;
 
     /// Raised before each frame, once the worker tasks have finished.
     Signal<> beforeFrame;
@@ -41,6 +45,10 @@ public:
 
 private:
     void slide(Vec2 from, Vec2 to);
+    /// Waits for the next frame's time on the wall clock, and gives the seconds since the last.
+    double pace();
+
+    std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
 };
 
 } // namespace lt

@@ -1,0 +1,226 @@
+#include "base/json.h"
+#include "base/unicode.h"
+#include "scenarios/fault_proxy.h"
+#include "scenarios/local_server.h"
+#include "scenarios/steps.h"
+
+#include <chrono>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <thread>
+
+// Two games in real time, each behind a proxy that does to its requests what a broken network would, and one real
+// server. The seat time-out is scaled down from 20 s to 12 s, and each fault with it.
+namespace lt {
+namespace {
+
+using std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int seatTimeout = 12;
+
+enum class Cost {
+    nothing, ///< the game goes on to its end with every move
+    theGame, ///< both players are told that it is over, and leave the board
+};
+
+struct Case {
+    std::string name;
+    Fault fault;
+    std::string path; ///< of the requests that meet the fault; every request when empty
+    /// From the mover's move on; 0 for everything from the lobby on.
+    double seconds;
+    bool onBoth; ///< or only on the mover's network
+    Cost cost;
+    bool chat = false; ///< meanwhile the other player says "Hello!" to the mover twice
+    std::string locale = "en";
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& fault) {
+    return out << fault.name;
+}
+
+struct Texts {
+    std::string createGame, yourTurn, gameScore, connectionLost, theyLost;
+};
+
+Texts textsIn(const std::string& locale) {
+    if (locale == "ru")
+        return {"Создать игру", "Ваш ход", "Счёт игры", "Связь с игровым сервером потеряна.", "связь потеряна"};
+    return {"Create a game", "Your turn", "Game score", "The connection to the game server was lost.",
+            "connection lost"};
+}
+
+/// Until the condition holds; the games go on by themselves meanwhile.
+bool within(double seconds, const std::function<bool()>& condition) {
+    for (const auto end = steady_clock::now() + Seconds(seconds); !condition();) {
+        if (steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return true;
+}
+
+class NetworkFaults : public testing::TestWithParam<Case> {
+protected:
+    DriverOptions device(const FaultProxy& network, int seed) const {
+        return {.locale = GetParam().locale,
+                .seed = seed,
+                .settings = fmt::format(R"({{"host":"{}"}})", network.host()),
+                .realTime = true};
+    }
+
+    void sitDown() {
+        for (DriverProcess* driver : {&*ann, &*bob}) {
+            steps::passFirstRun(*driver);
+            driver->tap("Button_online");
+            driver->waitFor(texts.createGame, 30);
+        }
+        ann->tap("MakeGame");
+        steps::choose(*ann, "SelectFieldSize", "3x3");
+        steps::choose(*ann, "SelectTimer", "--:--");
+        ann->tap("ButtonStartGame");
+        bob->waitFor("3X3 1/2", 30);
+        bob->tap("3X3 1/2");
+        ASSERT_TRUE(within(60, [&] { return ann->screen().find("button_tips") && bob->screen().find("button_tips"); }));
+    }
+
+    DriverProcess* whoseTurn() {
+        for (DriverProcess* driver : {&*ann, &*bob})
+            if (driver->sees(texts.yourTurn))
+                return driver;
+        return nullptr;
+    }
+
+    /// The result table shows, or the board's buttons say that the game is over.
+    bool isOver(DriverProcess& driver) const { return steps::isOver(driver) || driver.sees(texts.gameScore); }
+    bool bothOver() { return isOver(*ann) && isOver(*bob); }
+
+    void playToTheEnd() {
+        for (int moves = 0; moves < 20; ++moves) {
+            DriverProcess* mover = nullptr;
+            ASSERT_TRUE(within(90, [&] { return (mover = whoseTurn()) || bothOver(); }))
+                << "the game came to a halt\n"
+                << ann->screen().describe() << bob->screen().describe();
+            if (!mover)
+                return;
+            steps::playTurn(*mover);
+        }
+    }
+
+    static std::string outcome(DriverProcess& driver) {
+        const Game game = driver.game();
+        std::string text = toJson(game.composedWordlist);
+        for (const Player& player : game.players.playerslist)
+            text += toJson(player.playerGameScore) + player.pname;
+        return text;
+    }
+
+    /// In a game of two, the other player's badge is the right one.
+    static void openChat(DriverProcess& driver) {
+        driver.command("press 630 80");
+        driver.command("release");
+        driver.wait(0.5);
+        driver.tap("Chat");
+    }
+
+    static void sayHelloTwice(DriverProcess& driver) {
+        openChat(driver);
+        driver.tap("Hello!");
+        // The phrases come back 2 s after the line is stored.
+        ASSERT_TRUE(within(30, [&] { return driver.attempt("tap Hello!").empty(); }));
+        driver.key("back");
+    }
+
+    static int hellosHeard(DriverProcess& driver) {
+        openChat(driver);
+        return static_cast<int>(split(driver.screen().find("prefTextMessage")->text, "Hello!").size()) - 1;
+    }
+
+    void setFault(FaultProxy& network, const Case& fault) {
+        network.set(fault.fault, fault.path);
+        if (fault.onBoth)
+            (&network == &annNet ? bobNet : annNet).set(fault.fault, fault.path);
+    }
+
+    const Texts texts = textsIn(GetParam().locale);
+    LocalServer server{seatTimeout};
+    FaultProxy annNet{server.host};
+    FaultProxy bobNet{server.host};
+    std::optional<DriverProcess> ann;
+    std::optional<DriverProcess> bob;
+};
+
+TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
+    const Case& fault = GetParam();
+    if (fault.seconds == 0)
+        setFault(annNet, fault);
+    ann.emplace(device(annNet, 1));
+    bob.emplace(device(bobNet, 2));
+    sitDown();
+    DriverProcess* mover = nullptr;
+    ASSERT_TRUE(within(30, [&] { return (mover = whoseTurn()); }));
+    DriverProcess& other = mover == &*ann ? *bob : *ann;
+    FaultProxy& moversNet = mover == &*ann ? annNet : bobNet;
+
+    const auto began = steady_clock::now();
+    if (fault.seconds > 0)
+        setFault(moversNet, fault);
+    const size_t played = mover->game().composedWordlist.size();
+    steps::playTurn(*mover);
+    const ComposedWord move = mover->game().composedWordlist.at(played);
+    if (fault.chat)
+        sayHelloTwice(other);
+
+    if (fault.cost == Cost::theGame) {
+        // Within twice the seat time-out from the start of the silence, both know that the game is over.
+        std::optional<double> moverTold, otherTold;
+        within(2 * seatTimeout, [&] {
+            const double now = Seconds(steady_clock::now() - began).count();
+            if (!moverTold && mover->sees(texts.connectionLost) && !mover->screen().find("button_tips"))
+                moverTold = now;
+            if (!otherTold && isOver(other) && other.sees(texts.theyLost))
+                otherTold = now;
+            return moverTold && otherTold;
+        });
+        ASSERT_TRUE(moverTold) << mover->screen().describe();
+        ASSERT_TRUE(otherTold) << other.screen().describe();
+        std::cout << fmt::format("{}: the player on the silent network was told after {:.1f} s, the other after {:.1f} "
+                                 "s; the seat time-out is {} s\n",
+                                 fault.name, *moverTold, *otherTold, seatTimeout);
+        EXPECT_TRUE(mover->sees(texts.connectionLost + "\n")) << "and that the game is over";
+        return;
+    }
+
+    if (fault.seconds > 0) {
+        std::this_thread::sleep_until(began + Seconds(fault.seconds));
+        setFault(moversNet, {.fault = Fault::none});
+    }
+    playToTheEnd();
+    ASSERT_TRUE(within(30, [&] { return bothOver(); }));
+    EXPECT_EQ(outcome(*ann), outcome(*bob));
+    EXPECT_EQ(toJson(ann->game().composedWordlist.at(played)), toJson(move)) << "the move made during the fault";
+    for (DriverProcess* driver : {&*ann, &*bob})
+        EXPECT_THAT(split(driver->log(), "\n"), testing::Not(testing::Contains("9001")));
+    if (fault.chat) {
+        EXPECT_EQ(hellosHeard(*mover), 2) << "said twice, each once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NetworkFaults,
+    testing::Values(
+        Case{"EveryReplyTwoSecondsLate", Fault::late, "", 0, true, Cost::nothing, true},
+        Case{"EveryReplyATrickle", Fault::trickle, "", 0, true, Cost::nothing},
+        Case{"AnOutageOfSevenSeconds", Fault::refused, "", 7, true, Cost::nothing},
+        Case{"ASilenceOfSevenSeconds", Fault::silence, "", 7, true, Cost::nothing, false, "ru"},
+        Case{"LostRepliesToThePollsForSevenSeconds", Fault::lostReply, "/table/table", 7, true, Cost::nothing, true},
+        Case{"TheMovesReplyLost", Fault::lostReply, "/table/turn", 6, false, Cost::nothing},
+        Case{"TheMovesConnectionResetAfterTheServerTookIt", Fault::resetReply, "/table/turn", 6, false, Cost::nothing},
+        Case{"ASignInPageForSevenSeconds", Fault::signInPage, "", 7, true, Cost::nothing},
+        Case{"ASilenceThriceTheSeatTimeOut", Fault::silence, "", 3 * seatTimeout, false, Cost::theGame, false, "ru"},
+        Case{"ASilenceThriceTheSeatTimeOutInEnglish", Fault::silence, "", 3 * seatTimeout, false, Cost::theGame}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace lt
