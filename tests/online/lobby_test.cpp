@@ -107,8 +107,8 @@ TEST_F(Lobby, AJoinThatFailsForGoodEndsTheWaitWithAMessage) {
     enterLobby();
     list({tableOf("a")});
     tap("a");
-    // Failures that come at once fit nine attempts into the patience.
-    for (int attempt = 0; attempt < 9; ++attempt)
+    // Failures that come at once fit six attempts into half the seat time-out.
+    for (int attempt = 0; attempt < 6; ++attempt)
         fail("/join.php");
     EXPECT_TRUE(sees("Something went wrong"));
     EXPECT_FALSE(net().isRepeatTikList() || net().isRepeatTikOnLobby());

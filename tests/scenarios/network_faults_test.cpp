@@ -41,13 +41,14 @@ std::ostream& operator<<(std::ostream& out, const Case& fault) {
 }
 
 struct Texts {
-    std::string createGame, yourTurn, gameScore, connectionLost, theyLost;
+    std::string createGame, yourTurn, gameScore, noConnection, connectionLost, theyLost;
 };
 
 Texts textsIn(const std::string& locale) {
     if (locale == "ru")
-        return {"Создать игру", "Ваш ход", "Счёт игры", "Связь с игровым сервером потеряна.", "связь потеряна"};
-    return {"Create a game", "Your turn", "Game score", "The connection to the game server was lost.",
+        return {"Создать игру",  "Ваш ход", "Счёт игры", "Нет связи", "Связь с игровым сервером потеряна.",
+                "связь потеряна"};
+    return {"Create a game",  "Your turn", "Game score", "No connection", "The connection to the game server was lost.",
             "connection lost"};
 }
 
@@ -61,10 +62,12 @@ bool within(double seconds, const std::function<bool()>& condition) {
     return true;
 }
 
-class NetworkFaults : public testing::TestWithParam<Case> {
+class TwoGamesBehindProxies : public testing::Test {
 protected:
+    explicit TwoGamesBehindProxies(const std::string& locale = "en") : locale(locale), texts(textsIn(locale)) {}
+
     DriverOptions device(const FaultProxy& network, int seed) const {
-        return {.locale = GetParam().locale,
+        return {.locale = locale,
                 .seed = seed,
                 .settings = fmt::format(R"({{"host":"{}"}})", network.host()),
                 .realTime = true};
@@ -101,11 +104,23 @@ protected:
             DriverProcess* mover = nullptr;
             ASSERT_TRUE(within(90, [&] { return (mover = whoseTurn()) || bothOver(); }))
                 << "the game came to a halt\n"
-                << ann->screen().describe() << bob->screen().describe();
+                << ann->screen().describe() << bob->screen().describe() << logs();
             if (!mover)
                 return;
             steps::playTurn(*mover);
         }
+    }
+
+    /// What each game logged, but its sounds.
+    std::string logs() const {
+        std::string all;
+        for (const DriverProcess* driver : {&*ann, &*bob}) {
+            all += "\nThe log of a game:\n";
+            for (const std::string& line : split(driver->log(), "\n"))
+                if (!line.starts_with("muted ") && !line.starts_with("sound "))
+                    all += line + "\n";
+        }
+        return all;
     }
 
     static std::string outcome(DriverProcess& driver) {
@@ -132,9 +147,11 @@ protected:
         driver.key("back");
     }
 
+    /// In the chat panel, which must be open.
     static int hellosHeard(DriverProcess& driver) {
-        openChat(driver);
-        return static_cast<int>(split(driver.screen().find("prefTextMessage")->text, "Hello!").size()) - 1;
+        const Screen screen = driver.screen();
+        const ScreenItem* log = screen.find("prefTextMessage");
+        return log ? static_cast<int>(split(log->text, "Hello!").size()) - 1 : -1;
     }
 
     void setFault(FaultProxy& network, const Case& fault) {
@@ -143,12 +160,18 @@ protected:
             (&network == &annNet ? bobNet : annNet).set(fault.fault, fault.path);
     }
 
-    const Texts texts = textsIn(GetParam().locale);
+    const std::string locale;
+    const Texts texts;
     LocalServer server{seatTimeout};
     FaultProxy annNet{server.host};
     FaultProxy bobNet{server.host};
     std::optional<DriverProcess> ann;
     std::optional<DriverProcess> bob;
+};
+
+class NetworkFaults : public TwoGamesBehindProxies, public testing::WithParamInterface<Case> {
+protected:
+    NetworkFaults() : TwoGamesBehindProxies(GetParam().locale) {}
 };
 
 TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
@@ -171,6 +194,10 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     const ComposedWord move = mover->game().composedWordlist.at(played);
     if (fault.chat)
         sayHelloTwice(other);
+    if (fault.seconds >= 7 && (fault.path.empty() || fault.path == "/table/table")) {
+        const double left = fault.seconds - Seconds(steady_clock::now() - began).count();
+        EXPECT_TRUE(within(left, [&] { return mover->sees(texts.noConnection); })) << "while the game tries";
+    }
 
     if (fault.cost == Cost::theGame) {
         // Within twice the seat time-out from the start of the silence, both know that the game is over.
@@ -194,7 +221,17 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
 
     if (fault.seconds > 0) {
         std::this_thread::sleep_until(began + Seconds(fault.seconds));
-        setFault(moversNet, {.fault = Fault::none});
+        Case over = fault;
+        over.fault = Fault::none;
+        setFault(moversNet, over);
+    }
+    if (fault.chat) {
+        openChat(*mover);
+        EXPECT_TRUE(within(seatTimeout, [&] { return hellosHeard(*mover) == 2; })) << "said twice, heard twice\n"
+                                                                                   << mover->screen().describe();
+        mover->wait(3);
+        EXPECT_EQ(hellosHeard(*mover), 2) << "and no more\n" << mover->screen().describe();
+        mover->key("back");
     }
     playToTheEnd();
     ASSERT_TRUE(within(30, [&] { return bothOver(); }));
@@ -202,9 +239,46 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     EXPECT_EQ(toJson(ann->game().composedWordlist.at(played)), toJson(move)) << "the move made during the fault";
     for (DriverProcess* driver : {&*ann, &*bob})
         EXPECT_THAT(split(driver->log(), "\n"), testing::Not(testing::Contains("9001")));
-    if (fault.chat) {
-        EXPECT_EQ(hellosHeard(*mover), 2) << "said twice, each once";
+}
+
+TEST_F(TwoGamesBehindProxies, ASeatWhoseAnswerIsLostIsGivenUpSoonAndOnce) {
+    ann.emplace(device(annNet, 1));
+    bob.emplace(device(bobNet, 2));
+    for (DriverProcess* driver : {&*ann, &*bob}) {
+        steps::passFirstRun(*driver);
+        driver->tap("Button_online");
+        driver->waitFor(texts.createGame, 30);
     }
+    const auto make = [this] {
+        ann->tap("MakeGame");
+        steps::choose(*ann, "SelectFieldSize", "3x3");
+        ann->tap("ButtonStartGame");
+    };
+    const auto tables = [this] { return std::ranges::count(bob->screen().items, "playersnames", &ScreenItem::name); };
+
+    annNet.set(Fault::lostReply, "/lobby/make");
+    make();
+    const auto began = steady_clock::now();
+    ASSERT_TRUE(within(seatTimeout, [&] { return ann->sees("Something went wrong"); })) << logs();
+    const double told = Seconds(steady_clock::now() - began).count();
+    EXPECT_TRUE(within(5, [&] { return tables() == 0; })) << "leaving gave the seat up";
+    EXPECT_TRUE(within(seatTimeout, [&] { return tables() == 0 && bob->sees(texts.createGame); }));
+    EXPECT_LE(tables(), 1) << "no retry made a second table";
+
+    annNet.set(Fault::none);
+    ann->tap("OK");
+    ann->tap("Button_online");
+    ann->waitFor(texts.createGame, 30);
+    make();
+    bobNet.set(Fault::lostReply, "/lobby/join");
+    bob->waitFor("3X3 1/2", 30);
+    bob->tap("3X3 1/2");
+    const auto joined = steady_clock::now();
+    ASSERT_TRUE(within(seatTimeout, [&] { return bob->sees("Something went wrong"); })) << logs();
+    ASSERT_TRUE(within(seatTimeout, [&] { return isOver(*ann); })) << ann->screen().describe() << logs();
+    std::cout << fmt::format("a lost make: told after {:.1f} s; a lost join: the maker's game over after {:.1f} s; the "
+                             "seat time-out is {} s\n",
+                             told, Seconds(steady_clock::now() - joined).count(), seatTimeout);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -166,6 +166,7 @@ private:
 
     void swapTiksTo(bool& mode);
     void takeSeat(const DataConnectMake& reply);
+    double seatingPatience() const;
     void takeWaitingRoom(const NetTable& table);
     void takeTable(const NetTable& table);
     void takeSeatTimeout(const NetTable& table);

@@ -115,14 +115,23 @@ void NetController::ButtonGameMake(const std::string& data) {
     logLine("try make online game...");
     _chatSeen = 0;
     // A table that could not be made leaves nobody waiting for it: the lobby hears the failure.
-    StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamemake, form(fields), take, dispatcher());
+    StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamemake, form(fields), take, dispatcher(),
+                                                     seatingPatience());
 }
 
 void NetController::ButtonGameJoin(const std::string& _game_id) {
     StopTiks();
     _chatSeen = 0;
     StartNetActionRequestDataRepeat<DataConnectMake>(host + urlgamejoin, signedForm({{"game_id", _game_id}}),
-                                                     std::bind_front(&NetController::takeSeat, this), dispatcher());
+                                                     std::bind_front(&NetController::takeSeat, this), dispatcher(),
+                                                     seatingPatience());
+}
+
+/// A seat that the server has given and whose answer was lost waits for polls that never come, while the others may
+/// already play against it. Giving up well within the seat time-out, and leaving, frees it soon; and no retry can come
+/// after the server has given the seat up, to make a second table.
+double NetController::seatingPatience() const {
+    return patience / 2;
 }
 
 void NetController::takeSeat(const DataConnectMake& reply) {

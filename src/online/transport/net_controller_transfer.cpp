@@ -53,8 +53,9 @@ double NetControllerTransfer::pauseBefore(int attempt) {
     return std::min(first * std::pow(2, attempt - 1), longest);
 }
 
-Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError) {
-    const double giveUp = scene().time() + patience;
+Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError,
+                                               double within) {
+    const double giveUp = scene().time() + within;
     for (int attempt = 0; attempt < maxsend; ++attempt) {
         if (attempt > 0) {
             const double pause = pauseBefore(attempt);

@@ -32,14 +32,14 @@ public:
     int countrequestfornorepeat = 0; ///< failed polls in a row, for the log
     double patience = defaultPatience;
 
-    /// Tries until it gets through, reporting every failed attempt, and gives up after `patience` seconds or
-    /// `maxsend` attempts. Stopping the handle abandons it without a word.
+    /// Tries until it gets through, reporting every failed attempt, and gives up after `within` seconds, `patience`
+    /// without one, or `maxsend` attempts. Stopping the handle abandons it without a word.
     template <class T>
     RoutineHandle StartNetActionRequestDataRepeat(const std::string& _url, FormFields _formFields, OnReply<T> response,
-                                                  OnError localrequesterror) {
+                                                  OnError localrequesterror, std::optional<double> within = {}) {
         OnBody onBody = reading(std::move(response));
-        return startRoutine(
-            GetMultiRequest(_url, std::move(_formFields), std::move(onBody), std::move(localrequesterror)));
+        return startRoutine(GetMultiRequest(_url, std::move(_formFields), std::move(onBody),
+                                            std::move(localrequesterror), within.value_or(patience)));
     }
     /// One attempt. While a poll waits for its answer no other begins, and nothing aborts it but its deadline.
     template <class T>
@@ -82,7 +82,7 @@ private:
     /// Seconds to wait before that attempt, counted from 0: half a second before the second, doubling up to three.
     static double pauseBefore(int attempt);
     void startPoll(const std::string& url, FormFields form, OnBody onBody, OnError onError);
-    Routine GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError);
+    Routine GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError, double within);
     Routine GetTikRequest(OnBody onBody, OnError onError);
     static Routine keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer);
     /// Whether the reply was the expected record; logs why not.
