@@ -107,9 +107,11 @@ TEST_F(Lobby, AJoinThatFailsForGoodEndsTheWaitWithAMessage) {
     enterLobby();
     list({tableOf("a")});
     tap("a");
-    // Failures that come at once fit six attempts into half the seat time-out.
-    for (int attempt = 0; attempt < 6; ++attempt)
+    // Failures that come at once fit five or six attempts into half the seat time-out.
+    const double began = scene().time();
+    for (int attempt = 0; attempt < 6 && !sees("Something went wrong"); ++attempt)
         fail("/join.php");
+    EXPECT_LT(scene().time() - began, NetControllerTransfer::defaultPatience / 2 + 1);
     EXPECT_TRUE(sees("Something went wrong"));
     EXPECT_FALSE(net().isRepeatTikList() || net().isRepeatTikOnLobby());
 }

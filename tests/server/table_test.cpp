@@ -129,7 +129,7 @@ TEST_F(Play, TheServerSkipsATurnWhoseTimeIsUpAndTwoPutAStallerOut) {
     waitPolling(120s + 3s + 9s);
     EXPECT_EQ(ann.poll().subdata.data, "") << "a late move of the turn player's own game would still count";
     waitPolling(2s);
-    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.skip().data(), _, Le(1)));
+    EXPECT_THAT(ann.poll().subdata, FieldsAre(game.skip().data(), _, Le(1), _));
     EXPECT_EQ(ann.turn(game.playWord()), "0") << "the game goes on";
     ann.poll();
     waitPolling(135s);
