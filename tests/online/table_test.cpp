@@ -30,6 +30,16 @@ protected:
     }
 
     static const PlayerGameScore& standing(int seat) { return game().players.playerslist.at(seat).playerGameScore; }
+
+    /// The third seat leaves on its turn, and the local player, next, uploads the turn taken over.
+    void takeTheTurnOfOneWhoLeft() {
+        table.playerslist.pop_back();
+        answerPoll();
+        play("CAB", {3, 4, 1}, 2);
+        answerPoll(toJson(state));
+        answerPoll();
+        ASSERT_EQ(http.count("/turn.php"), 1);
+    }
 };
 
 TEST_F(Table, TheFormsKeepTheirOrder) {
@@ -93,6 +103,24 @@ TEST_F(Table, AStateFromBeforeADepartureDoesNotBringThePlayerBack) {
     // The local player is next, and takes the turn from the one who left, once.
     ASSERT_EQ(http.count("/turn.php"), 1);
     EXPECT_EQ(fromJson<GameOnlineData>(*http.last("/turn.php").field("data"))->playerturnindex, 0);
+}
+
+TEST_F(Table, AMoveThatAPollShowsHeldEndsItsUpload) {
+    takeTheTurnOfOneWhoLeft();
+    const std::string uploaded = *http.last("/turn.php").field("data");
+    fail("/turn.php");
+    answerPoll(uploaded);
+    wait(10);
+    EXPECT_LE(http.count("/turn.php"), 2);
+    EXPECT_TRUE(http.last("/turn.php").aborted || http.count("/turn.php") == 1) << "no attempt after the poll";
+    EXPECT_FALSE(sees("did not"));
+}
+
+TEST_F(Table, ARefusedMoveSaysWhyItWent) {
+    takeTheTurnOfOneWhoLeft();
+    answer("/turn.php", R"({"error":"1002"})");
+    EXPECT_TRUE(sees("The game server did not take your word"));
+    EXPECT_EQ(awaitRequest("/table.php").field("turntoken"), "0") << "the next poll asks for the server's state";
 }
 
 TEST_F(Table, ADepartureAndAStateInOnePollSettleTheGameOnce) {
