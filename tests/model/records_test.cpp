@@ -49,12 +49,13 @@ TEST_F(Records, ATableReplyIsWrittenWithEveryKeyInOrder) {
     NetTable table;
     table.netdata.playerslist.resize(1);
     table.netdata.messagelist.resize(1);
-    EXPECT_EQ(toJson(table),
-              R"({"error":"","subdata":{"data":"","turntoken":"0","pointtime":0},"netdata":{"config":{"game_id":"",)"
-              R"("gametoken":"","placeindex":"","playerscount":2},"playerslist":[{"netindex":"none",)"
-              R"("regtoken":"none","verify":false,"friend":false,"playername":"","likerscount":0,"daystodel":0,)"
-              R"("isdelete":0,"friendslistindex":[],"likerslistindex":[]}],"info":"","messagelist":[{)"
-              R"("fromnetindex":"","tonetindex":"","text":""}]}})");
+    EXPECT_EQ(
+        toJson(table),
+        R"({"error":"","subdata":{"data":"","turntoken":"0","pointtime":0,"seattimeout":0},"netdata":{"config":{"game_id":"",)"
+        R"("gametoken":"","placeindex":"","playerscount":2},"playerslist":[{"netindex":"none",)"
+        R"("regtoken":"none","verify":false,"friend":false,"playername":"","likerscount":0,"daystodel":0,)"
+        R"("isdelete":0,"friendslistindex":[],"likerslistindex":[],"interrupted":false}],"info":"","messagelist":[{)"
+        R"("fromnetindex":"","tonetindex":"","text":"","id":"","serial":0}]}})");
 }
 
 } // namespace

@@ -325,7 +325,8 @@ TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
 }
 
 TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
-    server.emplace();
+    // The game keeps trying for as long as the server keeps a seat, which the table's polls tell it.
+    server.emplace(20);
     DriverProcess ann(device(1));
     DriverProcess bob(device(2));
     enterLobby({&ann, &bob});
