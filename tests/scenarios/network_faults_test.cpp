@@ -281,6 +281,38 @@ TEST_F(TwoGamesBehindProxies, ASeatWhoseAnswerIsLostIsGivenUpSoonAndOnce) {
                              told, Seconds(steady_clock::now() - joined).count(), seatTimeout);
 }
 
+TEST_F(TwoGamesBehindProxies, TheLoginTheBestResultsAndTheWaitingRoomSpeakWithinHalfAMinuteOfSilence) {
+    constexpr double halfAMinute = 30;
+    ann.emplace(device(annNet, 1));
+    steps::passFirstRun(*ann);
+    const auto saysWithin = [this](const std::string& text) {
+        const auto began = steady_clock::now();
+        EXPECT_TRUE(within(halfAMinute, [&] { return ann->sees(text); })) << ann->screen().describe();
+        return Seconds(steady_clock::now() - began).count();
+    };
+
+    annNet.set(Fault::silence);
+    ann->tap("Button_online");
+    const double login = saysWithin("Something went wrong");
+    ann->tap("OK");
+    ann->tap("Button_onlinescore");
+    const double scores = saysWithin("No connection to the game server");
+    ann->tap("Button_back");
+
+    annNet.set(Fault::none);
+    ann->tap("Button_online");
+    ann->waitFor(texts.createGame, 30);
+    ann->tap("MakeGame");
+    ann->tap("ButtonStartGame");
+    ann->waitFor("Waiting for other players", 30);
+    ann->wait(2);
+    annNet.set(Fault::silence);
+    const double waiting = saysWithin("Something went wrong");
+    std::cout << fmt::format("in silence, the login spoke after {:.1f} s, the best results after {:.1f} s and the "
+                             "waiting room after {:.1f} s; the seat time-out is {} s\n",
+                             login, scores, waiting, seatTimeout);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, NetworkFaults,
     testing::Values(
