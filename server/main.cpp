@@ -46,6 +46,13 @@ void describeLimits(CLI::App& app, Options& options) {
     addMegabytes(app, "--bodies-per-address", options.bodiesPerAddress, "The share of that of one network address");
     addSeconds(app, "--request-time", options.requestTime, "Seconds for a request's headers, and for its body");
     addSeconds(app, "--upload-time", options.uploadTime, "Seconds for an upload's body");
+    app.add_option("--checks-per-account", options.checksPerAccount,
+                   "Of the 256 password checks that may wait, those for one account")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--guesses-per-link", options.guessesPerLink, "Wrong passwords an hour on a mailed link's page")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     app.add_option("--most-reports", options.mostReports, "Complaints, and suggested words, kept at most, each")
         ->check(CLI::Range(1, 10'000'000))
         ->capture_default_str();

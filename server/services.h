@@ -41,7 +41,7 @@ struct Services {
                       std::bind_front(&Tables::leave, &tables)};
     /// Passwords and pictures. Two at a time bound the memory that they take. What concerns one account may fill only a
     /// part of the queue, so that guesses at it cannot keep its owner out for long.
-    Workers computing{2, 256, 16};
+    Workers computing{2, 256, static_cast<size_t>(options.checksPerAccount)};
     /// Apart, so that a slow mail server delays no login.
     Workers mailing{4, 16};
 };

@@ -109,7 +109,7 @@ std::string subjectOf(const Phrase& subject, std::optional<Language> language) {
 
 ConfirmScripts::ConfirmScripts(Services& services, Router& router)
     : _services(services), _mailsByOrigin(services.now, 30, 1h), _mailsByAddress(services.now, 5, 1h),
-      _guessesByOrigin(services.now, 30, 1h), _guessesByLink(services.now, 10, 1h) {
+      _guessesByOrigin(services.now, 30, 1h), _guessesByLink(services.now, services.options.guessesPerLink, 1h) {
     router.script("confirm/accountregistration", this, &ConfirmScripts::askToRegister);
     router.script("confirm/passworddrop", this, &ConfirmScripts::askToReset);
     for (const Procedure* procedure : {&registration, &passwordReset}) {

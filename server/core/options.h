@@ -38,6 +38,10 @@ struct Options {
     Duration requestTime = 30s;
     /// The same for the body of an upload, which may be a photo on a slow line.
     Duration uploadTime = 300s;
+    /// Of the password checks waiting for a worker, those that may concern one account.
+    int checksPerAccount = 16;
+    /// Wrong passwords on the page of one mailed link in an hour.
+    int guessesPerLink = 10;
     /// Complaints, and suggested words, that wait for the operator at most, each; and how long they are kept.
     int mostReports = 10'000;
     Duration reportsKept = std::chrono::days(90);
