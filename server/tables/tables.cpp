@@ -10,31 +10,25 @@
 namespace lt::server {
 namespace {
 
-struct Stored {
-    std::optional<Table> table; ///< nothing where the record is damaged
-    /// Standings beyond the seats, which an older server took, have been dropped, and the table is to be stored.
-    bool isTrimmed = false;
-};
-
-Stored readStored(const std::string& record) {
-    Stored stored{fromJson<Table>(record)};
-    Table* table = stored.table ? &*stored.table : nullptr;
+/// Nothing where the record is damaged. Standings beyond the seats, which an older server took, are dropped; the
+/// table is stored so at its next change, since rewriting them all would keep the players waiting at the start.
+std::optional<Table> readStored(const std::string& record) {
+    std::optional<Table> table = fromJson<Table>(record);
     if (table)
         table->parsed = fromJson<GameOnlineData>(table->data);
     if (!table || !table->parsed || !isValid(*table->parsed, table->settings) ||
         std::ssize(table->seats) > table->settings.countplayers)
-        return {};
+        return std::nullopt;
     if (std::ssize(table->parsed->playersGameScore) > table->settings.countplayers) {
         table->parsed->playersGameScore.resize(table->settings.countplayers);
         table->data = toJson(*table->parsed);
-        stored.isTrimmed = true;
     }
-    return stored;
+    return table;
 }
 
 /// On several threads, since the players wait for a restart.
-std::vector<Stored> readAll(const std::vector<std::string>& records) {
-    std::vector<Stored> tables(records.size());
+std::vector<std::optional<Table>> readAll(const std::vector<std::string>& records) {
+    std::vector<std::optional<Table>> tables(records.size());
     const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     {
         std::vector<std::jthread> threads;
@@ -54,7 +48,6 @@ Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watc
     : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout), _watcher(std::move(watcher)) {
     // A few at a time, so that the texts never all stand in memory beside the tables.
     constexpr size_t batch = 1024;
-    std::vector<std::string> trimmed;
     auto rows = _database.query("SELECT id, record FROM game_tables");
     for (bool more = true; more;) {
         std::vector<std::string> ids, records;
@@ -62,20 +55,14 @@ Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watc
             ids.push_back(rows.getColumn(0).getString());
             records.push_back(rows.getColumn(1).getString());
         }
-        std::vector<Stored> tables = readAll(records);
+        std::vector<std::optional<Table>> tables = readAll(records);
         for (size_t which = 0; which < tables.size(); ++which) {
-            if (!tables[which].table) {
+            if (tables[which])
+                keep(std::move(*tables[which]));
+            else
                 logLine("table " + ids[which] + " is damaged and was left out");
-                continue;
-            }
-            if (tables[which].isTrimmed)
-                trimmed.push_back(ids[which]);
-            keep(std::move(*tables[which].table));
         }
     }
-    rows.reset();
-    for (const std::string& id : trimmed)
-        store(*find(id));
     for (auto& [id, table] : _byId) {
         for (Seat& seat : table.seats)
             seat.lastPoll = _now();

@@ -295,8 +295,6 @@ TEST_F(Play, ARestartDropsTheStandingsBeyondTheSeatsThatAnOlderServerTook) {
     restart();
     ann.turntoken = "0";
     EXPECT_EQ(ann.poll().subdata.data, game.data());
-    const Table kept = fromJson<Table>(select("SELECT record FROM game_tables")).value();
-    EXPECT_EQ(kept.data, game.data()) << "stored so at once";
     EXPECT_EQ(ann.turn(game.playWord()), "0");
 }
 
