@@ -25,11 +25,16 @@ Visits::Visit& Visits::open(const sockaddr& peer, int socket) {
 }
 
 void Visits::close(Visit& visit) {
-    if (!visit.origin.empty()) {
-        if (const auto found = _byOrigin.find(visit.origin); --found->second == 0)
-            _byOrigin.erase(found);
-    }
+    release(visit);
     _visits.erase(&visit);
+}
+
+void Visits::release(Visit& visit) {
+    if (visit.origin.empty())
+        return;
+    if (const auto found = _byOrigin.find(visit.origin); --found->second == 0)
+        _byOrigin.erase(found);
+    visit.origin.clear();
 }
 
 void Visits::expectBody(Visit& visit, Clock::duration time) {
@@ -52,9 +57,11 @@ void Visits::cutLate() {
     _nextCut = now + std::chrono::milliseconds(250);
     for (const auto& [key, visit] : _visits) {
         if (visit->isAwaited && visit->deadline < now) {
-            // The library sees the end of the stream at its next look, and closes the connection in its own way.
+            // The library sees the end of the stream at its next look, and closes the connection in its own way. The
+            // client already sees it closed, and may come again at once: the dead connection holds no share meanwhile.
             shutdown(visit->socket, SHUT_RDWR);
             visit->isAwaited = false;
+            release(*visit);
         }
     }
 }

@@ -42,6 +42,9 @@ public:
     void cutLate();
 
 private:
+    /// Gives the visit's share of its address back, once.
+    void release(Visit& visit);
+
     const TrustedProxies& _proxies;
     const int _perAddress;
     const Clock::duration _requestTime;
