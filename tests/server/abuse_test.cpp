@@ -60,6 +60,18 @@ protected:
         victimTimes.push_back(std::chrono::steady_clock::now() - began);
     }
 
+    /// For two seconds the victim visits while every slow connection sends `piece` after each pause.
+    void serveVictimWhileTheyTrickle(Device& victim, const std::vector<std::unique_ptr<Socket>>& slow,
+                                     const std::string& piece, Milliseconds pause) {
+        const auto began = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - began < 2s) {
+            serveVictim(victim);
+            for (const auto& socket : slow)
+                socket->send(piece);
+            std::this_thread::sleep_for(pause);
+        }
+    }
+
     /// The slowest of the victim's visits, for the record: how the attack felt, which no test should judge.
     void reportVictim(const std::string& attack) {
         Milliseconds slowest{0};
@@ -142,13 +154,7 @@ TEST_F(Outside, OneAddressTakesOnlyItsShareOfTheBodiesAndOnlyForAWhile) {
 
     Device victim(url);
     victim.from = "127.0.0.3";
-    const auto began = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - began < 2s) {
-        serveVictim(victim);
-        for (const auto& socket : slow)
-            socket->send("x");
-        std::this_thread::sleep_for(500ms);
-    }
+    serveVictimWhileTheyTrickle(victim, slow, "x", 500ms);
     const std::string login = encodeForm({{"netversion", "1.0.0"}, {"padding", std::string(held, 'x')}});
     const auto logIn = [&] { return statusOf(*begin("127.0.0.2", formHead("login/login", login.size()), login)); };
     EXPECT_EQ(logIn(), "HTTP/1.1 503 Service Unavailable") << "the attacker's own share is full";
@@ -175,13 +181,7 @@ TEST_F(Outside, OneAddressCannotHoldEveryConnection) {
     const auto open = std::ranges::count_if(slow, [](const auto& socket) { return !hasHungUp(*socket, 0ms); });
     EXPECT_LE(open, 20);
     EXPECT_GT(open, 0);
-    const auto began = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - began < 2s) {
-        serveVictim(victim);
-        for (const auto& socket : slow)
-            socket->send("X-Slow: 1\r\n");
-        std::this_thread::sleep_for(300ms);
-    }
+    serveVictimWhileTheyTrickle(victim, slow, "X-Slow: 1\r\n", 300ms);
     for (const auto& socket : slow)
         EXPECT_TRUE(hasHungUp(*socket, 20s)) << "headers that never end are cut off at the request time";
     EXPECT_EQ(guestLogin("127.0.0.2"), "101");
