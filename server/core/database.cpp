@@ -90,15 +90,19 @@ int openLockFile(const fs::path& folder) {
 SQLite::Database connect(const fs::path& folder) {
     SQLite::Database connection((folder / "server.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                 busyMilliseconds);
-    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-                    "PRAGMA wal_autocheckpoint = 16384");
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     return connection;
 }
 
+/// The handlers' connection writes the log and never syncs: the flusher alone checkpoints, syncing the log before it
+/// copies it into the file and the file after, and the log begins anew only after such a checkpoint. Otherwise the
+/// writer that begins the log anew would sync its header, on the handlers' thread, about once a second.
 SQLite::Database connectAlone(const fs::path& folder, const Descriptor& lock) {
     if (flock(lock.number(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("another server is using " + folder.string());
-    return connect(folder);
+    SQLite::Database connection = connect(folder);
+    connection.exec("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
+    return connection;
 }
 
 /// Waiting for the disk happens here, on a connection of its own, and not between two polls.
@@ -128,6 +132,12 @@ Database::Database(const fs::path& folder)
             _connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
     _flusher = std::jthread(flushEverySecond, connect(folder));
+}
+
+Database::~Database() {
+    _flusher = {};
+    // The last connection to close folds the log into the file: let it sync as the flusher would have.
+    _connection.exec("PRAGMA synchronous = NORMAL");
 }
 
 void Database::transaction(const std::function<void()>& changes) {

@@ -17,6 +17,9 @@ class Database {
 public:
     /// Creates the folder and the schema, and refuses a folder that another server is using.
     explicit Database(const std::filesystem::path& folder);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
 
     /// A statement with `values` bound to its parameters in order.
     SQLite::Statement query(const char* sql, const auto&... values) {
