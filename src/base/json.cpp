@@ -10,9 +10,6 @@
 namespace lt::json {
 namespace {
 
-/// Our records nest six deep; the library copies values recursively, so hostile depth must not reach it.
-constexpr int deepestNesting = 32;
-
 void require(bool holds) {
     if (!holds)
         throw std::invalid_argument("the value does not fit its field");
@@ -100,15 +97,6 @@ void read(const Value& from, float& value) {
 
 void read(const Value& from, std::string& value) {
     from.get_to(value);
-}
-
-size_t arraySize(const Value& array) {
-    require(array.is_array());
-    return array.size();
-}
-
-const Value& element(const Value& array, size_t index) {
-    return array[index];
 }
 
 const Value* find(const Value& object, const char* key) {

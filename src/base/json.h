@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // A record lists its keys, in order, in one member template that serves reading and writing:
@@ -18,6 +21,9 @@ namespace lt {
 namespace json {
 
 using Value = nlohmann::ordered_json;
+
+/// Our records nest six deep; a text that nests deeper is refused before it can cost much.
+inline constexpr int deepestNesting = 32;
 
 void write(Value& to, bool value);
 void write(Value& to, std::int64_t value);
@@ -36,8 +42,6 @@ void read(const Value& from, int& value);
 void read(const Value& from, std::int64_t& value);
 void read(const Value& from, float& value);
 void read(const Value& from, std::string& value);
-size_t arraySize(const Value& array);
-const Value& element(const Value& array, size_t index);
 /// Nothing for an absent key and for null.
 const Value* find(const Value& object, const char* key);
 bool parse(std::string_view text, const std::function<void(const Value&)>& take);
@@ -64,25 +68,100 @@ void writeAny(Value& to, const T& value) {
     }
 }
 
+/// How a value of the text is put into its place; a null function takes nothing of that kind. Each returns false
+/// where the value does not fit.
+struct Shape;
+
+/// Where the reader puts the next value; nowhere when `shape` is null.
+struct Target {
+    void* place = nullptr;
+    const Shape* shape = nullptr;
+};
+
+struct Shape {
+    bool (*boolean)(void* place, bool value) = nullptr;
+    bool (*integer)(void* place, std::int64_t value) = nullptr;
+    bool (*natural)(void* place, std::uint64_t value) = nullptr;
+    bool (*real)(void* place, double value) = nullptr;
+    bool (*text)(void* place, std::string& value) = nullptr;
+    /// A list is emptied before its elements are appended.
+    void (*clear)(void* list) = nullptr;
+    Target (*append)(void* list) = nullptr;
+    /// A record's member of that key, and its position among the fields; nowhere for a key that it does not have.
+    Target (*member)(void* record, std::string_view key, int& position) = nullptr;
+};
+
+/// Reads the text into `target` as it goes, with no tree between. False for a text that is not JSON, nests too
+/// deep, names a member of a record twice or holds a value of the wrong type; then `target` may be half read.
+bool readInto(std::string_view text, Target target);
+
 template <class T>
-void readAny(const Value& from, T& value) {
-    if constexpr (std::is_enum_v<T>) {
-        int number = 0;
-        read(from, number);
-        value = static_cast<T>(number);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-        read(from, value);
+const Shape* shapeOf();
+
+template <class T, class Number>
+bool takeInteger(void* place, Number value) {
+    // An enumeration is written as an int.
+    using Stored = std::conditional_t<std::is_enum_v<T>, int, T>;
+    if (!std::in_range<Stored>(value))
+        return false;
+    *static_cast<T*>(place) = static_cast<T>(value);
+    return true;
+}
+
+template <class Number>
+bool takeFloat(void* place, Number value) {
+    if (!(std::abs(static_cast<double>(value)) <= std::numeric_limits<float>::max()))
+        return false;
+    *static_cast<float*>(place) = static_cast<float>(value);
+    return true;
+}
+
+template <class T>
+Target memberOf(void* record, std::string_view key, int& position) {
+    Target found;
+    int index = 0;
+    auto field = [&](const char* name, auto& member) {
+        if (!found.shape && key == name) {
+            found = {&member, shapeOf<std::remove_cvref_t<decltype(member)>>()};
+            position = index;
+        }
+        ++index;
+    };
+    static_cast<T*>(record)->fields(field);
+    return found;
+}
+
+template <class T>
+constexpr Shape makeShape() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return {.boolean = [](void* place, bool value) {
+            *static_cast<bool*>(place) = value;
+            return true;
+        }};
+    } else if constexpr (std::is_same_v<T, float>) {
+        return {.integer = takeFloat<std::int64_t>, .natural = takeFloat<std::uint64_t>, .real = takeFloat<double>};
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        return {.integer = takeInteger<T, std::int64_t>, .natural = takeInteger<T, std::uint64_t>};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return {.text = [](void* place, std::string& value) {
+            *static_cast<std::string*>(place) = std::move(value);
+            return true;
+        }};
     } else if constexpr (isVector<T>) {
-        value.assign(arraySize(from), {});
-        for (size_t i = 0; i < value.size(); ++i)
-            readAny(element(from, i), value[i]);
+        return {.clear = [](void* list) { static_cast<T*>(list)->clear(); },
+                .append =
+                    [](void* list) {
+                        return Target{&static_cast<T*>(list)->emplace_back(), shapeOf<typename T::value_type>()};
+                    }};
     } else {
-        auto field = [&from](const char* key, auto& member) {
-            if (const Value* found = find(from, key))
-                readAny(*found, member);
-        };
-        value.fields(field);
+        return {.member = memberOf<T>};
     }
+}
+
+template <class T>
+const Shape* shapeOf() {
+    static constexpr Shape shape = makeShape<T>();
+    return &shape;
 }
 
 } // namespace json
@@ -92,11 +171,11 @@ std::string toJson(const T& record) {
     return json::build([&](json::Value& root) { json::writeAny(root, record); });
 }
 
-/// Absent keys keep their values in `record` and unknown keys are ignored. Nothing for a text that is not JSON or
-/// holds a value of the wrong type.
+/// Absent keys and null values keep their values in `record`, and unknown keys are ignored. Nothing for a text that
+/// is not JSON, names a member twice or holds a value of the wrong type.
 template <class T>
 std::optional<T> fromJson(std::string_view text, T record = {}) {
-    if (!json::parse(text, [&](const json::Value& root) { json::readAny(root, record); }))
+    if (!json::readInto(text, {&record, json::shapeOf<T>()}))
         return std::nullopt;
     return record;
 }

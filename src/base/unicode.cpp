@@ -33,6 +33,23 @@ std::string mapLetters(std::string_view text, auto map) {
     return result;
 }
 
+/// Whole letters and no NUL: what `validUtf8` gives back as it was, as it does nearly every text.
+bool isClean(std::string_view text) {
+    while (!text.empty()) {
+        if (const auto byte = static_cast<unsigned char>(text.front()); byte != 0 && byte < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
+        utf8proc_int32_t letter = 0;
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &letter);
+        if (length <= 0 || letter == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 std::string_view skipLetters(std::string_view text, int count) {
     for (; count > 0 && !text.empty(); --count)
         takeLetter(text);
@@ -73,6 +90,8 @@ std::string encodeUtf8(char32_t letter) {
 }
 
 std::string validUtf8(std::string_view text) {
+    if (isClean(text))
+        return std::string(text);
     return mapLetters(text, [](char32_t letter) { return letter == 0 ? replacement : letter; });
 }
 

@@ -15,7 +15,13 @@ TEST(Unicode, CountsLettersNotBytes) {
     EXPECT_EQ(letterAt("СЛОН", 4), "");
     EXPECT_EQ(toUpper("ёж cat"), "ЁЖ CAT");
     EXPECT_EQ(trimmed("\u00a0 да нет\n\t"), "да нет");
-    EXPECT_EQ(validUtf8("a\xd0"), "a\uFFFD");
+    const std::pair<std::string, std::string> repairs[] = {{"a\xd0", "a\uFFFD"},
+                                                           {"ёж \uFFFD😀", "ёж \uFFFD😀"},
+                                                           {std::string("a\0b", 3), "a\uFFFDb"},
+                                                           {"\xc0\xaf/", "\uFFFD\uFFFD/"},
+                                                           {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"}};
+    for (const auto& [text, repaired] : repairs)
+        EXPECT_EQ(validUtf8(text), repaired) << text;
 }
 
 TEST(Unicode, ParsesOnlyWholeNumbers) {
@@ -71,12 +77,16 @@ struct Sample {
 TEST(Json, KeepsDeclarationOrderAndDefaults) {
     EXPECT_EQ(toJson(fromJson<Sample>(R"({"list":["я"],"other":1,"z":null})").value()),
               R"({"z":1,"a":0.4,"list":["я"]})");
+    EXPECT_EQ(toJson(fromJson<Sample>(R"({"other":{"list":[[{"z":5}]]},"a":-2,"list":[],"z":7})").value()),
+              R"({"z":7,"a":-2.0,"list":[]})")
+        << "what the record does not know is passed over, whatever its shape";
 }
 
 TEST(Json, RefusesWhatDoesNotFitTheRecord) {
     const std::string deep = R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"z":1})";
-    for (const char* text : {"", "null", "[]", "{", R"({"z":"1"})", R"({"z":4294967296})", R"({"a":1e300})",
-                             R"({"list":{}})", deep.c_str()})
+    for (const char* text :
+         {"", "null", "[]", "{", R"({"z":"1"})", R"({"z":4294967296})", R"({"a":1e300})", R"({"list":{}})",
+          R"({"list":[null]})", R"({"z":1,"z":2})", R"({"z":1.0})", R"({"list":["a"],"a":1,"list":[]})", deep.c_str()})
         EXPECT_FALSE(fromJson<Sample>(text)) << std::string(text).substr(0, 30);
 }
 
