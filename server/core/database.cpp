@@ -77,6 +77,11 @@ ALTER TABLE scores ADD COLUMN settled TEXT NOT NULL DEFAULT '';
     R"(
 ALTER TABLE accounts ADD COLUMN skeleton TEXT;
 CREATE INDEX accounts_by_skeleton ON accounts(skeleton);
+)",
+    // A table's latest state as it was uploaded, beside the record rather than written again inside it; where it is
+    // null, the record holds it.
+    R"(
+ALTER TABLE game_tables ADD COLUMN state TEXT;
 )"};
 
 constexpr int schemaVersion = 1 + std::ssize(migrations);
@@ -138,6 +143,14 @@ Database::~Database() {
     _flusher = {};
     // The last connection to close folds the log into the file: let it sync as the flusher would have.
     _connection.exec("PRAGMA synchronous = NORMAL");
+}
+
+SQLite::Statement& Database::prepared(std::string_view sql) {
+    if (const auto kept = _prepared.find(sql); kept != _prepared.end())
+        return kept->second;
+    std::string text(sql);
+    SQLite::Statement statement(_connection, text);
+    return _prepared.emplace(std::move(text), std::move(statement)).first->second;
 }
 
 void Database::transaction(const std::function<void()>& changes) {

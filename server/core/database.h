@@ -6,7 +6,9 @@
 #include <SQLiteCpp/Statement.h>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace lt::server {
@@ -28,8 +30,14 @@ public:
         (statement.bind(++position, values), ...);
         return statement;
     }
-    /// Returns the number of rows changed.
-    int run(const char* sql, const auto&... values) { return query(sql, values...).exec(); }
+    /// Returns the number of rows changed. The statement is prepared at its first run and kept.
+    int run(const char* sql, const auto&... values) {
+        SQLite::Statement& statement = prepared(sql);
+        const Rewind rewind{statement};
+        [[maybe_unused]] int position = 0;
+        (statement.bind(++position, values), ...);
+        return statement.exec();
+    }
     /// The first column of every row.
     std::vector<std::string> texts(const char* sql, const auto&... values) {
         std::vector<std::string> result;
@@ -41,8 +49,21 @@ public:
     void transaction(const std::function<void()>& changes);
 
 private:
+    /// Leaves a kept statement ready for its next run, whether or not this one succeeded.
+    struct Rewind {
+        SQLite::Statement& statement;
+        ~Rewind() { statement.tryReset(); }
+    };
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    SQLite::Statement& prepared(std::string_view sql);
+
     Descriptor _lock;
     SQLite::Database _connection;
+    /// Destroyed before the connection, which cannot close while they stand.
+    std::unordered_map<std::string, SQLite::Statement, TextHash, std::equal_to<>> _prepared;
     std::jthread _flusher;
 };
 

@@ -6,14 +6,23 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace lt::server {
 namespace {
 
+struct Stored {
+    std::string record;
+    /// Null where an older server kept the state in the record.
+    std::optional<std::string> state;
+};
+
 /// Nothing where the record is damaged. Standings beyond the seats, which an older server took, are dropped; the
 /// table is stored so at its next change, since rewriting them all would keep the players waiting at the start.
-std::optional<Table> readStored(const std::string& record) {
-    std::optional<Table> table = fromJson<Table>(record);
+std::optional<Table> readStored(Stored& stored) {
+    std::optional<Table> table = fromJson<Table>(stored.record);
+    if (table && table->data.empty() && stored.state)
+        table->data = std::move(*stored.state);
     if (table)
         table->parsed = fromJson<GameOnlineData>(table->data);
     if (!table || !table->parsed || !isValid(*table->parsed, table->settings) ||
@@ -27,7 +36,7 @@ std::optional<Table> readStored(const std::string& record) {
 }
 
 /// On several threads, since the players wait for a restart.
-std::vector<std::optional<Table>> readAll(const std::vector<std::string>& records) {
+std::vector<std::optional<Table>> readAll(std::vector<Stored>& records) {
     std::vector<std::optional<Table>> tables(records.size());
     const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     {
@@ -42,18 +51,30 @@ std::vector<std::optional<Table>> readAll(const std::vector<std::string>& record
     return tables;
 }
 
+/// Without the state, which is stored beside it as it came: written again inside the record, the state would cost
+/// more than all the rest of a move.
+std::string recordOf(Table& table) {
+    std::string state = std::exchange(table.data, {});
+    std::string record = toJson(table);
+    table.data = std::move(state);
+    return record;
+}
+
 } // namespace
 
 Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watcher)
     : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout), _watcher(std::move(watcher)) {
     // A few at a time, so that the texts never all stand in memory beside the tables.
     constexpr size_t batch = 1024;
-    auto rows = _database.query("SELECT id, record FROM game_tables");
+    auto rows = _database.query("SELECT id, record, state FROM game_tables");
     for (bool more = true; more;) {
-        std::vector<std::string> ids, records;
+        std::vector<std::string> ids;
+        std::vector<Stored> records;
         while (records.size() < batch && (more = rows.executeStep())) {
             ids.push_back(rows.getColumn(0).getString());
-            records.push_back(rows.getColumn(1).getString());
+            const SQLite::Column state = rows.getColumn(2);
+            records.push_back(
+                {rows.getColumn(1).getString(), state.isNull() ? std::nullopt : std::optional(state.getString())});
         }
         std::vector<std::optional<Table>> tables = readAll(records);
         for (size_t which = 0; which < tables.size(); ++which) {
@@ -100,12 +121,12 @@ void Tables::commit(Table table) {
         keep(std::move(table));
 }
 
-void Tables::store(const Table& table) {
+void Tables::store(Table& table) {
     if (table.isDeserted())
         _database.run("DELETE FROM game_tables WHERE id = ?", table.id);
     else
-        _database.run("INSERT INTO game_tables VALUES(?1, ?2) ON CONFLICT DO UPDATE SET record = ?2", table.id,
-                      toJson(table));
+        _database.run("INSERT INTO game_tables VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET record = ?2, state = ?3",
+                      table.id, recordOf(table), table.data);
 }
 
 void Tables::notePoll(const Table& table, int seat, bool hasState) {

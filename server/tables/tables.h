@@ -38,7 +38,7 @@ public:
 private:
     void keep(Table table);
     void forget(const std::string& id);
-    void store(const Table& table);
+    void store(Table& table);
 
     Database& _database;
     const Clock _now;

@@ -298,5 +298,25 @@ TEST_F(Play, ARestartDropsTheStandingsBeyondTheSeatsThatAnOlderServerTook) {
     EXPECT_EQ(ann.turn(game.playWord()), "0");
 }
 
+TEST_F(Play, ATableWhoseStateAnOlderServerKeptInItsRecordGoesOn) {
+    SampleGame game;
+    startGame(game, {&ann, &bob});
+    ann.turn(game.playWord());
+    Table stored = fromJson<Table>(select("SELECT record FROM game_tables")).value();
+    EXPECT_EQ(stored.data, "") << "the state stands beside the record";
+    stored.data = game.data();
+    {
+        SQLite::Database database((folder.path() / "server.db").string(), SQLite::OPEN_READWRITE, 10'000);
+        database.exec(
+            fmt::format("UPDATE game_tables SET record = '{}', state = NULL", replaceAll(toJson(stored), "'", "''")));
+    }
+    restart();
+    bob.turntoken = "0";
+    EXPECT_EQ(bob.poll().subdata.data, game.data());
+    EXPECT_EQ(bob.turn(game.playWord()), "0");
+    EXPECT_EQ(select("SELECT state FROM game_tables"), game.data());
+    EXPECT_EQ(fromJson<Table>(select("SELECT record FROM game_tables"))->data, "");
+}
+
 } // namespace
 } // namespace lt::server
