@@ -87,6 +87,9 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--most-waiting", options.mostWaiting, "Requests in the queue past which newcomers are turned away")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--threads", options.threads, "Threads that read requests and send answers")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     app.add_option("--trusted-proxy", options.trustedProxies, "A reverse proxy whose X-Forwarded-For to believe")
         ->check(isIpAddress);
     addSeconds(app, "--move-grace", options.moveGrace, "Seconds after a turn's time before the server skips it");

@@ -3,6 +3,7 @@
 namespace lt::server {
 
 BodyBudget::Refusal BodyBudget::take(const std::string& origin, size_t bytes, bool isUpload) {
+    const std::scoped_lock lock(_mutex);
     size_t& own = _byOrigin[origin];
     if (own + bytes > _perAddress) {
         if (own == 0)
@@ -23,6 +24,7 @@ BodyBudget::Refusal BodyBudget::take(const std::string& origin, size_t bytes, bo
 void BodyBudget::giveBack(const std::string& origin, size_t bytes, bool isUpload) {
     if (bytes == 0)
         return;
+    const std::scoped_lock lock(_mutex);
     _used -= bytes;
     _uploads -= isUpload ? bytes : 0;
     if (const auto found = _byOrigin.find(origin); (found->second -= bytes) == 0)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace lt::server {
 
 /// The bytes of the request bodies that are being received, which stay in memory until each body is whole. One
-/// network address may hold only a share of them, and uploads only half, so that forms always find room.
+/// network address may hold only a share of them, and uploads only half, so that forms always find room. Safe
+/// on any thread.
 class BodyBudget {
 public:
     enum class Refusal { none, full, addressFull };
@@ -20,6 +22,7 @@ public:
 private:
     const size_t _all;
     const size_t _perAddress;
+    std::mutex _mutex;
     size_t _used = 0;
     size_t _uploads = 0;
     std::unordered_map<std::string, size_t> _byOrigin;

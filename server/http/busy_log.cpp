@@ -7,6 +7,7 @@
 namespace lt::server {
 
 void BusyLog::note(Cause cause) {
+    const std::scoped_lock lock(_mutex);
     ++_counts[cause];
     if (std::chrono::steady_clock::now() >= _nextLine)
         write();

@@ -6,10 +6,14 @@
 #include "server/http/connection.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/core.h>
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace lt::server {
@@ -23,6 +27,8 @@ constexpr size_t bytesPerConnection = 12 << 10;
 constexpr uint64_t drainLimit = 64 << 20;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
+/// How long the listener rests when the system has no room for another connection.
+constexpr auto acceptPause = std::chrono::milliseconds(100);
 
 std::string readPem(const std::filesystem::path& file) {
     if (file.empty())
@@ -56,10 +62,46 @@ Outcome guarded(const std::function<Outcome()>& step) {
     }
 }
 
+/// A connection accepted, on its way to the loop that is to serve it.
+struct Arrival {
+    int socket = -1;
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    Visits::Visit* visit = nullptr;
+};
+
 } // namespace
+
+/// One thread's share of the connections, with the library's daemon that serves them.
+struct HttpServer::Loop {
+    explicit Loop(HttpServer& server) : server(server) {}
+    Loop(const Loop&) = delete;
+    ~Loop() {
+        for (const Arrival& arrival : arrivals)
+            close(arrival.socket);
+    }
+
+    /// The requests that might be waiting for it: while it is in a pass, the most that it answered in the last pass,
+    /// which all waited at its start, or so far in this one; none while it waits for events.
+    size_t waiting() const { return inPass ? std::max(lastPass.load(), thisPass.load()) : 0; }
+
+    HttpServer& server;
+    const Descriptor wakeUp{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"};
+    std::atomic<size_t> lastPass = 0;
+    std::atomic<size_t> thisPass = 0;
+    std::atomic<bool> inPass = false;
+    /// Only its own thread touches these two.
+    int withWorkers = 0;
+    Visits::Visit* joining = nullptr; ///< of the connection that is being handed to the daemon
+    std::mutex mutex;                 ///< of the arrivals and the exchanges that workers have finished
+    std::vector<Arrival> arrivals;
+    std::vector<Exchange*> finished;
+    std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> daemon{nullptr, MHD_stop_daemon};
+};
 
 /// One request, from its headers to its response. While a worker has it, its connection is suspended.
 struct HttpServer::Exchange {
+    HttpServer::Loop* loop = nullptr;
     MHD_Connection* connection = nullptr;
     Visits::Visit* visit = nullptr;
     Request head;
@@ -74,64 +116,69 @@ HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorP
     : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _uploadPaths(std::move(uploadPaths)),
       _proxies(options.trustedProxies), _uploadTime(options.uploadTime), _certificate(readPem(options.tlsCertificate)),
       _key(readPem(options.tlsKey)), _listener(options.listen), _mostWaiting(options.mostWaiting),
-      _wakeUp(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"),
+      _mostConnections(std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)),
       _visits(_proxies, options.connectionsPerAddress, options.requestTime),
-      _bodies(options.bodiesBudget, options.bodiesPerAddress), _daemon(startDaemon(options), MHD_stop_daemon) {
-    if (!_daemon)
-        throw std::runtime_error(_key.empty() ? "cannot start serving" : "cannot use the TLS certificate and key");
+      _bodies(options.bodiesBudget, options.bodiesPerAddress) {
+    for (int made = 0; made < std::max(options.threads, 1); ++made) {
+        auto& loop = *_loops.emplace_back(std::make_unique<Loop>(*this));
+        loop.daemon.reset(startDaemon(options, loop));
+        if (!loop.daemon)
+            throw std::runtime_error(_key.empty() ? "cannot start serving" : "cannot use the TLS certificate and key");
+    }
 }
 
-MHD_Daemon* HttpServer::startDaemon(const Options& chosen) {
-    const MHD_AcceptPolicyCallback onConnect = [](void* server, const sockaddr* peer, socklen_t) {
-        return static_cast<HttpServer*>(server)->_visits.admits(*peer) ? MHD_YES : MHD_NO;
-    };
-    const MHD_NotifyConnectionCallback onConnection = [](void* server, MHD_Connection* connection, void** visit,
+HttpServer::~HttpServer() = default;
+
+MHD_Daemon* HttpServer::startDaemon(const Options& chosen, Loop& loop) {
+    // The loop has the connection's visit ready while it hands the connection over, and the library tells of the
+    // start at once.
+    const MHD_NotifyConnectionCallback onConnection = [](void* served, MHD_Connection*, void** visit,
                                                          MHD_ConnectionNotificationCode change) {
-        Visits& visits = static_cast<HttpServer*>(server)->_visits;
+        auto& loop = *static_cast<Loop*>(served);
         if (change == MHD_CONNECTION_NOTIFY_STARTED) {
-            *visit = &visits.open(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr,
-                                  MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+            *visit = std::exchange(loop.joining, nullptr);
         } else if (*visit) {
-            visits.close(*static_cast<Visits::Visit*>(std::exchange(*visit, nullptr)));
+            loop.server._visits.close(*static_cast<Visits::Visit*>(std::exchange(*visit, nullptr)));
         }
     };
-    const MHD_AccessHandlerCallback onRequest = [](void* server, MHD_Connection* connection, const char* path,
+    const MHD_AccessHandlerCallback onRequest = [](void* served, MHD_Connection* connection, const char* path,
                                                    const char* method, const char*, const char* bytes, size_t* size,
                                                    void** exchange) {
-        auto* self = static_cast<HttpServer*>(server);
+        auto& loop = *static_cast<Loop*>(served);
         if (!*exchange)
-            return self->begin(connection, method, path, exchange);
-        return self->receive(*static_cast<Exchange*>(*exchange), {bytes, std::exchange(*size, 0)});
+            return loop.server.begin(loop, connection, method, path, exchange);
+        return loop.server.receive(*static_cast<Exchange*>(*exchange), {bytes, std::exchange(*size, 0)});
     };
-    const MHD_RequestCompletedCallback onEnd = [](void* server, MHD_Connection*, void** ended,
+    const MHD_RequestCompletedCallback onEnd = [](void* served, MHD_Connection*, void** ended,
                                                   MHD_RequestTerminationCode) {
-        static_cast<HttpServer*>(server)->end(static_cast<Exchange*>(std::exchange(*ended, nullptr)));
+        auto& loop = *static_cast<Loop*>(served);
+        loop.server.end(static_cast<Exchange*>(std::exchange(*ended, nullptr)));
     };
 
     const auto seconds = static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(chosen.requestTime).count());
-    std::vector<MHD_OptionItem> options{
-        {MHD_OPTION_LISTEN_SOCKET, dup(_listener.socket())},
-        {MHD_OPTION_CONNECTION_LIMIT, std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)},
-        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection},
-        {MHD_OPTION_CONNECTION_TIMEOUT, seconds},
-        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(onConnection), this},
-        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(onEnd), this}};
-    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    std::vector<MHD_OptionItem> options{{MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(_mostConnections)},
+                                        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, bytesPerConnection},
+                                        {MHD_OPTION_CONNECTION_TIMEOUT, seconds},
+                                        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(onConnection), &loop},
+                                        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(onEnd), &loop}};
+    unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_NO_LISTEN_SOCKET;
     if (!_key.empty()) {
         flags |= MHD_USE_TLS;
         options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(_certificate.c_str())});
         options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(_key.c_str())});
     }
     options.push_back({MHD_OPTION_END});
-    return MHD_start_daemon(flags, 0, onConnect, this, onRequest, this, MHD_OPTION_ARRAY, options.data(),
+    return MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, &loop, MHD_OPTION_ARRAY, options.data(),
                             MHD_OPTION_END);
 }
 
 /// The headers have come.
-MHD_Result HttpServer::begin(MHD_Connection* connection, const char* method, const char* path, void** exchange) {
+MHD_Result HttpServer::begin(Loop& loop, MHD_Connection* connection, const char* method, const char* path,
+                             void** exchange) {
     auto* visit = static_cast<Visits::Visit*>(
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
-    auto* started = new Exchange{connection, visit, readHead(connection, method, path, _proxies), isUpload(connection)};
+    auto* started =
+        new Exchange{&loop, connection, visit, readHead(connection, method, path, _proxies), isUpload(connection)};
     *exchange = started;
     _visits.expectBody(*visit, started->isUpload ? _uploadTime : _visits.requestTime());
     const uint64_t length = announcedLength(connection);
@@ -158,33 +205,105 @@ std::string HttpServer::url() const {
 }
 
 void HttpServer::run(const std::function<void()>& everySecond) {
-    while (!_stopping || _withWorkers > 0) {
-        waitForEvents();
-        _lastPass = std::exchange(_thisPass, 0);
-        resumeFinished();
-        MHD_run(_daemon.get());
-        _visits.cutLate();
-        everySecond();
-    }
+    std::vector<std::jthread> others;
+    for (size_t loop = 1; loop < _loops.size(); ++loop)
+        others.emplace_back([this, loop] { serve(*_loops[loop], nullptr); });
+    serve(*_loops.front(), &everySecond);
 }
 
 void HttpServer::stop() {
     _stopping = true;
-    eventfd_write(_wakeUp.number(), 1);
+    for (const auto& loop : _loops)
+        eventfd_write(loop->wakeUp.number(), 1);
 }
 
-void HttpServer::waitForEvents() {
+/// The first loop also accepts the connections and keeps the time.
+void HttpServer::serve(Loop& loop, const std::function<void()>* everySecond) {
+    const bool isFirst = everySecond != nullptr;
+    while (!_stopping || loop.withWorkers > 0) {
+        const bool arriving = waitForEvents(loop, isFirst);
+        loop.lastPass = loop.thisPass.exchange(0);
+        loop.inPass = true;
+        if (arriving)
+            acceptAll();
+        addArrivals(loop);
+        resumeFinished(loop);
+        MHD_run(loop.daemon.get());
+        loop.inPass = false;
+        if (isFirst) {
+            _visits.cutLate();
+            const std::scoped_lock lock(_handlers);
+            (*everySecond)();
+        }
+    }
+}
+
+/// Whether connections are waiting at the listener, when it `listens`.
+bool HttpServer::waitForEvents(Loop& loop, bool listens) {
     MHD_UNSIGNED_LONG_LONG milliseconds = 1000;
-    MHD_get_timeout(_daemon.get(), &milliseconds);
-    pollfd watched[] = {{_wakeUp.number(), POLLIN},
-                        {MHD_get_daemon_info(_daemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN}};
+    MHD_get_timeout(loop.daemon.get(), &milliseconds);
+    const bool resting = listens && std::chrono::steady_clock::now() < _acceptAgain;
+    if (resting)
+        milliseconds = std::min<MHD_UNSIGNED_LONG_LONG>(milliseconds, acceptPause.count());
+    pollfd watched[] = {{loop.wakeUp.number(), POLLIN},
+                        {MHD_get_daemon_info(loop.daemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN},
+                        {listens && !resting ? _listener.socket() : -1, POLLIN}};
     poll(watched, std::size(watched), static_cast<int>(std::min(milliseconds, 1000ULL)));
     if (eventfd_t count = 0; watched[0].revents)
-        eventfd_read(_wakeUp.number(), &count);
+        eventfd_read(loop.wakeUp.number(), &count);
+    return watched[2].revents != 0;
+}
+
+/// Takes every waiting connection that the visits admit, and hands each to the next loop.
+void HttpServer::acceptAll() {
+    for (;;) {
+        Arrival arrival;
+        arrival.socket = accept4(_listener.socket(), reinterpret_cast<sockaddr*>(&arrival.peer), &arrival.size,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (arrival.socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                _acceptAgain = std::chrono::steady_clock::now() + acceptPause;
+            return;
+        }
+        arrival.visit =
+            _visits.open(*reinterpret_cast<const sockaddr*>(&arrival.peer), arrival.socket, _mostConnections);
+        if (!arrival.visit) {
+            close(arrival.socket);
+            continue;
+        }
+        Loop& loop = *_loops[_nextLoop++ % _loops.size()];
+        {
+            const std::scoped_lock lock(loop.mutex);
+            loop.arrivals.push_back(arrival);
+        }
+        eventfd_write(loop.wakeUp.number(), 1);
+    }
+}
+
+/// Hands the connections that have come for this loop to its daemon, on its own thread, as the library needs.
+void HttpServer::addArrivals(Loop& loop) {
+    std::vector<Arrival> arrivals;
+    {
+        const std::scoped_lock lock(loop.mutex);
+        arrivals.swap(loop.arrivals);
+    }
+    for (Arrival& arrival : arrivals) {
+        loop.joining = arrival.visit;
+        // The library closes the socket when it cannot take it.
+        MHD_add_connection(loop.daemon.get(), arrival.socket, reinterpret_cast<const sockaddr*>(&arrival.peer),
+                           arrival.size);
+        if (Visits::Visit* unstarted = std::exchange(loop.joining, nullptr))
+            _visits.close(*unstarted);
+    }
 }
 
 bool HttpServer::isCrowded() const {
-    return std::max(_lastPass, _thisPass) > _mostWaiting;
+    size_t waiting = 0;
+    for (const auto& loop : _loops)
+        waiting += loop->waiting();
+    return waiting > _mostWaiting;
 }
 
 /// Called with each piece of the body, then with none when it is complete, and again after each resumption.
@@ -195,11 +314,12 @@ MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     }
     _visits.received(*exchange.visit);
     if (!exchange.response) {
-        ++_thisPass;
+        ++exchange.loop->thisPass;
         settle(exchange, [&] {
             Request request = exchange.head;
             request.form = readForm(exchange.connection, exchange.body);
             request.crowded = isCrowded();
+            const std::scoped_lock lock(_handlers);
             return _handler(request);
         });
     }
@@ -245,10 +365,11 @@ Response HttpServer::completed(const Exchange& exchange, Response response) cons
 
 bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
     exchange.then = std::move(outcome.then);
-    const auto finish = [this, &exchange] {
-        const std::scoped_lock lock(_finishedMutex);
-        _finished.push_back(&exchange);
-        eventfd_write(_wakeUp.number(), 1);
+    const auto finish = [&exchange] {
+        Loop& loop = *exchange.loop;
+        const std::scoped_lock lock(loop.mutex);
+        loop.finished.push_back(&exchange);
+        eventfd_write(loop.wakeUp.number(), 1);
     };
     const auto work = [this, &exchange, finish, work = std::move(outcome.work)] {
         try {
@@ -268,19 +389,22 @@ bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
         finish();
     };
     const bool accepted = outcome.workers->submit(work, outcome.share, dropped);
-    _withWorkers += accepted;
+    exchange.loop->withWorkers += accepted;
     return accepted;
 }
 
-void HttpServer::resumeFinished() {
+void HttpServer::resumeFinished(Loop& loop) {
     std::vector<Exchange*> finished;
     {
-        const std::scoped_lock lock(_finishedMutex);
-        finished.swap(_finished);
+        const std::scoped_lock lock(loop.mutex);
+        finished.swap(loop.finished);
     }
     for (Exchange* exchange : finished) {
-        --_withWorkers;
-        settle(*exchange, std::exchange(exchange->then, nullptr));
+        --loop.withWorkers;
+        settle(*exchange, [this, then = std::exchange(exchange->then, nullptr)] {
+            const std::scoped_lock lock(_handlers);
+            return then();
+        });
         if (exchange->response)
             MHD_resume_connection(exchange->connection);
     }

@@ -10,6 +10,7 @@
 #include "server/http/visits.h"
 
 #include <atomic>
+#include <chrono>
 #include <microhttpd.h>
 #include <mutex>
 
@@ -19,33 +20,41 @@ using Handler = std::function<Outcome(const Request&)>;
 /// Makes a bare failure into what a browser can show. Gets the request without its form, which may be unread.
 using ErrorPage = std::function<Response(const Request&, Response)>;
 
-/// Serves HTTP or HTTPS. Every handler runs on the thread that calls `run`, so what they share needs no locks.
+/// Serves HTTP or HTTPS on a few threads, each of which reads and answers the requests of its own share of the
+/// connections. The handlers run on them one at a time, under one lock, and so does everything that they share: the
+/// handlers need no locks of their own, as if they all ran on one thread.
 class HttpServer {
 public:
     /// Listens at once, and answers inside `run`. Throws, naming the cause. Multipart bodies are taken only at the
     /// `uploadPaths`.
     HttpServer(const Options& options, Handler handler, ErrorPage errorPage, std::vector<std::string> uploadPaths);
+    ~HttpServer();
 
     /// "http://HOST:PORT"
     std::string url() const;
-    /// Serves until `stop`, calling `everySecond` at least that often. Returns when no worker holds a request.
+    /// Serves until `stop`, calling `everySecond` at least that often, as one of the handlers. Returns when no worker
+    /// holds a request.
     void run(const std::function<void()>& everySecond);
     /// Safe on any thread and in a signal handler.
     void stop();
 
 private:
     struct Exchange;
+    struct Loop;
 
-    MHD_Daemon* startDaemon(const Options& options);
-    MHD_Result begin(MHD_Connection* connection, const char* method, const char* path, void** exchange);
+    MHD_Daemon* startDaemon(const Options& options, Loop& loop);
+    void serve(Loop& loop, const std::function<void()>* everySecond);
+    bool waitForEvents(Loop& loop, bool listens);
+    void acceptAll();
+    void addArrivals(Loop& loop);
+    MHD_Result begin(Loop& loop, MHD_Connection* connection, const char* method, const char* path, void** exchange);
     void end(Exchange* exchange);
     MHD_Result receive(Exchange& exchange, std::string_view bytes);
     void collect(Exchange& exchange, std::string_view bytes);
     void settle(Exchange& exchange, const std::function<Outcome()>& step);
     bool handOver(Exchange& exchange, Outcome outcome);
-    void resumeFinished();
+    void resumeFinished(Loop& loop);
     Response completed(const Exchange& exchange, Response response) const;
-    void waitForEvents();
     bool isCrowded() const;
 
     const Handler _handler;
@@ -57,19 +66,17 @@ private:
     const std::string _key;
     const Listener _listener;
     const size_t _mostWaiting;
-    const Descriptor _wakeUp;
+    const size_t _mostConnections;
     std::atomic<bool> _stopping = false;
+    /// Held by every handler, and by whatever touches what they share.
+    std::mutex _handlers;
     Visits _visits;
     BodyBudget _bodies;
     BusyLog _busyLog;
-    int _withWorkers = 0;
-    /// The requests that the last pass of the loop answered, which all waited at its start, and those of this pass.
-    /// Together they measure the queue in front of the server's thread.
-    size_t _lastPass = 0;
-    size_t _thisPass = 0;
-    std::mutex _finishedMutex;
-    std::vector<Exchange*> _finished;
-    std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> _daemon;
+    /// The first loop's, which accepts the connections and hands them to the loops in turn.
+    size_t _nextLoop = 0;
+    std::chrono::steady_clock::time_point _acceptAgain;
+    std::vector<std::unique_ptr<Loop>> _loops;
 };
 
 } // namespace lt::server

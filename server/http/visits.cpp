@@ -7,24 +7,26 @@ namespace lt::server {
 Visits::Visits(const TrustedProxies& proxies, int perAddress, Clock::duration requestTime)
     : _proxies(proxies), _perAddress(perAddress), _requestTime(requestTime) {}
 
-bool Visits::admits(const sockaddr& peer) const {
-    if (_proxies.isTrusted(peer))
-        return true;
-    const auto found = _byOrigin.find(originOf(peer));
-    return found == _byOrigin.end() || found->second < _perAddress;
-}
-
-Visits::Visit& Visits::open(const sockaddr& peer, int socket) {
+Visits::Visit* Visits::open(const sockaddr& peer, int socket, size_t most) {
+    const bool isTrusted = _proxies.isTrusted(peer);
+    std::string origin = isTrusted ? std::string() : originOf(peer);
+    const std::scoped_lock lock(_mutex);
+    if (_visits.size() >= most)
+        return nullptr;
+    if (const auto found = _byOrigin.find(origin);
+        !isTrusted && found != _byOrigin.end() && found->second >= _perAddress)
+        return nullptr;
     auto made = std::make_unique<Visit>(Visit{.socket = socket, .deadline = Clock::now() + _requestTime});
     Visit& visit = *_visits.emplace(made.get(), std::move(made)).first->second;
-    if (!_proxies.isTrusted(peer)) {
-        visit.origin = originOf(peer);
+    if (!isTrusted) {
+        visit.origin = std::move(origin);
         ++_byOrigin[visit.origin];
     }
-    return visit;
+    return &visit;
 }
 
 void Visits::close(Visit& visit) {
+    const std::scoped_lock lock(_mutex);
     release(visit);
     _visits.erase(&visit);
 }
@@ -38,20 +40,24 @@ void Visits::release(Visit& visit) {
 }
 
 void Visits::expectBody(Visit& visit, Clock::duration time) {
+    const std::scoped_lock lock(_mutex);
     visit.deadline = Clock::now() + time;
 }
 
 void Visits::received(Visit& visit) {
+    const std::scoped_lock lock(_mutex);
     visit.isAwaited = false;
 }
 
 void Visits::answered(Visit& visit) {
+    const std::scoped_lock lock(_mutex);
     visit.isAwaited = true;
     visit.deadline = Clock::now() + _requestTime;
 }
 
 void Visits::cutLate() {
     const Clock::time_point now = Clock::now();
+    const std::scoped_lock lock(_mutex);
     if (now < _nextCut)
         return;
     _nextCut = now + std::chrono::milliseconds(250);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 struct sockaddr;
@@ -11,7 +12,7 @@ struct sockaddr;
 namespace lt::server {
 
 /// The open connections, counted by network address, with the time by which each must have sent its request whole.
-/// A request that trickles in is cut off at its deadline, however busy it keeps its connection.
+/// A request that trickles in is cut off at its deadline, however busy it keeps its connection. Safe on any thread.
 class Visits {
 public:
     using Clock = std::chrono::steady_clock;
@@ -27,9 +28,9 @@ public:
     Visits(const TrustedProxies& proxies, int perAddress, Clock::duration requestTime);
 
     Clock::duration requestTime() const { return _requestTime; }
-    /// Whether a connection from there may open. Trusted proxies carry many clients, and may open any number.
-    bool admits(const sockaddr& peer) const;
-    Visit& open(const sockaddr& peer, int socket);
+    /// A new connection's visit, unless its address has its share of them, or `most` are open. Trusted proxies
+    /// carry many clients, and may open any number.
+    Visit* open(const sockaddr& peer, int socket, size_t most);
     void close(Visit& visit);
 
     /// The request's headers have come; its body has `time`.
@@ -45,6 +46,7 @@ private:
     /// Gives the visit's share of its address back, once.
     void release(Visit& visit);
 
+    mutable std::mutex _mutex;
     const TrustedProxies& _proxies;
     const int _perAddress;
     const Clock::duration _requestTime;

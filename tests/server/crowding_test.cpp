@@ -36,7 +36,8 @@ TEST_F(Crowding, PastItsCapacityTheServerTurnsNewcomersAwayAndGoesOnWithItsGames
     EXPECT_EQ(dan.join(cat.table.game_id), "700");
 }
 
-/// The server's own loop, whose handler tells whether each request found the queue crowded.
+/// The server's own loop, whose handler tells whether each request found the queue crowded. One thread serves them
+/// all, so that the requests that wait for the held one meet in its next pass.
 class Queue : public Test {
 protected:
     Queue() : _thread([this] { _http.run([] {}); }) {}
@@ -85,7 +86,7 @@ private:
 
     std::latch _held{1};
     std::latch _release{1};
-    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3},
+    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3, .threads = 1},
                      std::bind_front(&Queue::answer, this),
                      [](const Request&, Response response) { return response; },
                      {}};

@@ -71,6 +71,8 @@ std::string Device::logIn(const std::string& address, const std::string& passwor
                                                {"playername", me.playername},
                                                {"netversion", version},
                                                {"gamename", "lettertrail"}});
+    if (reply.status != 200)
+        return reply.code();
     me = reply.as<DataConnectLogin>().datalogin;
     regtoken = me.regtoken;
     return reply.code();

@@ -25,27 +25,46 @@ struct Pair {
     }
 };
 
+constexpr size_t anyNumber = 100;
+
 TEST(Visits, AConnectionCutAtItsDeadlineGivesItsShareBackAtOnceAndOnlyOnce) {
     const TrustedProxies proxies({});
     Visits visits(proxies, 1, std::chrono::seconds(0));
     const sockaddr_in slow = from("127.0.0.2");
     const auto& peer = reinterpret_cast<const sockaddr&>(slow);
     const Pair first;
-    Visits::Visit& late = visits.open(peer, first.ends[0]);
-    EXPECT_FALSE(visits.admits(peer));
+    const Pair second;
+    Visits::Visit* late = visits.open(peer, first.ends[0], anyNumber);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(visits.open(peer, second.ends[0], anyNumber), nullptr);
 
     // The client sees its connection closed before the library has reaped it, and may come again at once.
     visits.cutLate();
     char byte = 0;
     EXPECT_EQ(read(first.ends[1], &byte, 1), 0);
-    EXPECT_TRUE(visits.admits(peer));
+    Visits::Visit* next = visits.open(peer, second.ends[0], anyNumber);
+    ASSERT_NE(next, nullptr);
 
-    const Pair second;
-    Visits::Visit& next = visits.open(peer, second.ends[0]);
-    visits.close(late);
-    EXPECT_FALSE(visits.admits(peer)) << "the reaped connection must not give back the new one's share";
-    visits.close(next);
-    EXPECT_TRUE(visits.admits(peer));
+    visits.close(*late);
+    EXPECT_EQ(visits.open(peer, second.ends[0], anyNumber), nullptr)
+        << "the reaped connection must not give back the new one's share";
+    visits.close(*next);
+    EXPECT_NE(visits.open(peer, second.ends[0], anyNumber), nullptr);
+}
+
+TEST(Visits, NoMoreThanTheMostOpenAtOnceWhateverTheirAddresses) {
+    const TrustedProxies proxies({"127.0.0.9"});
+    Visits visits(proxies, 1, std::chrono::seconds(30));
+    const sockaddr_in one = from("127.0.0.2");
+    const sockaddr_in other = from("127.0.0.3");
+    const sockaddr_in proxy = from("127.0.0.9");
+    const Pair connection;
+    ASSERT_NE(visits.open(reinterpret_cast<const sockaddr&>(one), connection.ends[0], 2), nullptr);
+    Visits::Visit* second = visits.open(reinterpret_cast<const sockaddr&>(proxy), connection.ends[0], 2);
+    ASSERT_NE(second, nullptr) << "a trusted proxy has no share of its own to pass";
+    EXPECT_EQ(visits.open(reinterpret_cast<const sockaddr&>(other), connection.ends[0], 2), nullptr);
+    visits.close(*second);
+    EXPECT_NE(visits.open(reinterpret_cast<const sockaddr&>(other), connection.ends[0], 2), nullptr);
 }
 
 } // namespace
