@@ -8,4 +8,9 @@ void releaseFreeMemory() {
     malloc_trim(0);
 }
 
+void returnLargeBlocksAtOnce() {
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, ownMappingBytes);
+}
+
 } // namespace lt

@@ -2,6 +2,7 @@
 
 #include "base/environment.h"
 #include "base/log.h"
+#include "base/memory.h"
 #include "base/unicode.h"
 #include "base/version.h"
 
@@ -41,6 +42,7 @@ std::optional<Vec2i> parseScreenSize(std::string_view text) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): see the declaration
 int Program::main(int argc, char** argv) const {
+    returnLargeBlocksAtOnce();
     const auto report = [this](const std::exception& error) {
         logWarning(name + ": " + replaceAll(error.what(), "\n", " "));
     };

@@ -3,6 +3,7 @@
 #include "base/environment.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/memory.h"
 #include "base/random.h"
 #include "base/unicode.h"
 #include "model/config/core_config_controller.h"
@@ -10,10 +11,6 @@
 
 #include <fmt/core.h>
 #include <stdexcept>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace lt {
 namespace {
@@ -54,13 +51,6 @@ std::optional<Dict> readUserDict(int language) {
     return std::nullopt;
 }
 
-/// Reading or writing a file takes twice the dictionary's own memory, which glibc would keep for the whole run.
-void releaseSpareMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 std::string randomWord(const WordList& list, int length) {
     const auto words = list.ofLength(length);
     return words.empty() ? "" : std::string(list.text(words[randomInt(0, static_cast<int>(words.size()) - 1)]));
@@ -84,7 +74,8 @@ void WordController::PrepareDict(bool useUserDict) {
         VerFullDict = FullDict->versdict;
     }
     OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
-    releaseSpareMemory();
+    // Reading the file took twice the dictionary's own memory.
+    releaseFreeMemory();
     logLine(Language::localization({"словарь загружен ", "dictionary loaded "}) +
             std::to_string(FullDict->FullDict.size()));
     logLine(fmt::format("ver {}", FullDict->versdict.ver));
@@ -132,7 +123,8 @@ void WordController::storeChange() {
     OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
     FullDict->versdict.dateTime = localNow();
     writeFileAtomically(userFile(_loadedLanguage), dictToXml(*FullDict));
-    releaseSpareMemory();
+    // Writing the file took twice the dictionary's own memory.
+    releaseFreeMemory();
 }
 
 void WordController::DropUserDict() {
