@@ -1,9 +1,9 @@
 #include "menus/menu_controller.h"
 
-#include "base/memory.h"
 #include "board/keyboard/alpha_controller.h"
 #include "coins/shop/menu_shop.h"
 #include "coins/wheel/panel_fortuna.h"
+#include "engine/scene/scene.h"
 #include "flow/screen/block_timer_panel.h"
 #include "flow/screen/gui_controller.h"
 #include "menus/info/panel_eula_pp.h"
@@ -50,8 +50,7 @@ void MenuController::ShowMenuMain() {
     menuMain->ActionShowPanel();
     menuMain->_gameType = GameType::none;
     CoreController::CoreBuild().game = {};
-    // Once the game's screen is gone, at the end of this frame.
-    invoke("releaseFreeMemory", 0, releaseFreeMemory);
+    releaseSpareOnceSettled();
 }
 
 void MenuController::ShowMenuOnline() {
@@ -59,6 +58,7 @@ void MenuController::ShowMenuOnline() {
     menuGameLayer->ActionForceHidePanel();
     menuMain->ActionShowPanel();
     menuOnline->ActionShowPanel();
+    releaseSpareOnceSettled();
 }
 
 void MenuController::ShowGameLayer() {
@@ -66,6 +66,13 @@ void MenuController::ShowGameLayer() {
     menuMain->ActionHidePanel();
     menuOnline->ActionHidePanel();
     menuGameLayer->ActionShowPanel();
+}
+
+void MenuController::releaseSpareOnceSettled() {
+    // Until the fades are over, a frame may still draw some of what is leaving, or not yet all of what comes.
+    constexpr double settled = 2 * MonoPanel::transitionSeconds;
+    cancelInvoke("releaseSpare");
+    invoke("releaseSpare", settled, [] { scene().releaseSpare(); });
 }
 
 void MenuController::WaitStart() {

@@ -60,6 +60,8 @@ protected:
 
 private:
     std::vector<MonoPanel*> fadingOverlays() const;
+    /// What the game screen leaves: the textures of its pictures, and the heap that it freed.
+    void releaseSpareOnceSettled();
 };
 
 } // namespace lt

@@ -100,6 +100,28 @@ TEST_P(Rendering, TexturesAreKeptWithinTheBudget) {
     EXPECT_EQ(drawAt(1), 1) << "the longest unused had to go";
 }
 
+TEST_P(Rendering, AReleaseOfTheScenesSpareDropsEveryTextureThatTheFrameDoesNotUse) {
+    Window window(offscreen);
+    const auto kept = std::make_shared<CountingPicture>();
+    const auto left = std::make_shared<CountingPicture>();
+    // Gives how many pictures had to be rasterised.
+    const auto draw = [&](bool withLeft, size_t releases) {
+        DrawList list{.vertices = {{}}, .indices = {0, 0, 0}, .spareReleases = releases};
+        for (const auto& picture : withLeft ? std::vector{kept, left} : std::vector{kept})
+            list.batches.push_back({picture, {8, 8}, {{}, smallScreen}, 0, 1, 0, 3});
+        window.renderer().draw(list);
+        window.renderer().present();
+        return std::exchange(kept->rasterized, 0) + std::exchange(left->rasterized, 0);
+    };
+    EXPECT_EQ(draw(true, 0), 2);
+    EXPECT_EQ(draw(false, 0), 0);
+    EXPECT_EQ(draw(true, 0), 0) << "a frame's textures are kept for the next while they fit the budget";
+    EXPECT_EQ(draw(false, 1), 0);
+    EXPECT_EQ(draw(true, 1), 1) << "only the one that the releasing frame left out had to be made again";
+    EXPECT_EQ(draw(false, 1), 0);
+    EXPECT_EQ(draw(true, 1), 0) << "a release is honoured once";
+}
+
 INSTANTIATE_TEST_SUITE_P(On, Rendering, testing::Values("opengl", "software"));
 
 struct PointerLog : Component, PointerListener {

@@ -1,4 +1,5 @@
 #include "board/field/field.h"
+#include "engine/graphics/draw_list.h"
 #include "flow/actions/action_gui_button.h"
 #include "menus/info/panel_word_info.h"
 #include "menus/menu_slot_save.h"
@@ -99,6 +100,19 @@ TEST_F(Menus, LeavingBeforeTheResultOpensCancelsIt) {
     EXPECT_TRUE(sees("With friends"));
     EXPECT_FALSE(sees("Game score"));
     EXPECT_EQ(core().game, Game{});
+}
+
+TEST_F(Menus, OnceTheMainMenuHasReplacedAGameAFrameLetsGoOfWhatItDoesNotDraw) {
+    startGame();
+    DrawList list;
+    scene().draw(list);
+    const size_t releases = list.spareReleases;
+    tap("button_menu");
+    choose("Button_exittomainmenu", "Yes");
+    wait(1);
+    EXPECT_TRUE(scene().needsDrawing());
+    scene().draw(list);
+    EXPECT_EQ(list.spareReleases, releases + 1);
 }
 
 TEST_F(Menus, TheGameMenusOptionsReachTheBoard) {

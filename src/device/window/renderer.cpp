@@ -1,9 +1,11 @@
 #include "device/window/renderer.h"
 
+#include "base/memory.h"
 #include "device/window/sdl.h"
 #include "device/window/software_geometry.h"
 
 #include <span>
+#include <utility>
 
 namespace lt {
 namespace {
@@ -61,7 +63,11 @@ void Renderer::draw(const DrawList& list) {
     const auto height = static_cast<float>(size().y);
     for (const DrawBatch& batch : list.batches)
         drawBatch(list, batch, height);
+    const bool releasing = std::exchange(_spareReleases, list.spareReleases) != list.spareReleases;
+    if (releasing)
+        _textures.dropUnused();
     _textures.endFrame();
+    _releaseHeap |= releasing;
 }
 
 void Renderer::drawBatch(const DrawList& list, const DrawBatch& batch, float height) {
@@ -83,7 +89,7 @@ void Renderer::drawBatch(const DrawList& list, const DrawBatch& batch, float hei
                            indices.data(), static_cast<int>(indices.size()));
 }
 
-Bitmap Renderer::capture() const {
+Bitmap Renderer::capture() {
     Bitmap bitmap{size()};
     bitmap.pixels.resize(static_cast<size_t>(bitmap.size.x) * bitmap.size.y);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
@@ -91,11 +97,19 @@ Bitmap Renderer::capture() const {
         throwSdlError("cannot read the window's pixels");
     for (std::uint32_t& pixel : bitmap.pixels)
         pixel |= 0xff000000;
+    frameDone();
     return bitmap;
 }
 
 void Renderer::present() {
     SDL_RenderPresent(_renderer.get());
+    frameDone();
+}
+
+void Renderer::frameDone() {
+    // Much of what the dropped textures held is freed only once the frame has been rendered.
+    if (std::exchange(_releaseHeap, false))
+        releaseFreeMemory();
 }
 
 } // namespace lt

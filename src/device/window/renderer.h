@@ -21,16 +21,20 @@ public:
     void reset() { _textures.clear(); }
 
     void draw(const DrawList& list);
-    /// What was drawn; call it before `present`.
-    Bitmap capture() const;
+    /// What was drawn; call it before `present`, or in its place.
+    Bitmap capture();
     void present();
 
 private:
     void drawBatch(const DrawList& list, const DrawBatch& batch, float height);
+    /// After a frame that has dropped textures, trims the heap.
+    void frameDone();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     bool _software;
     TextureCache _textures;
+    size_t _spareReleases = 0; ///< the count of the last frame drawn
+    bool _releaseHeap = false;
     std::vector<SDL_Vertex> _vertices;
 };
 

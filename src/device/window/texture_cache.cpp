@@ -42,6 +42,10 @@ std::shared_ptr<SDL_Texture> TextureCache::upload(Bitmap bitmap) const {
     return {texture, SDL_DestroyTexture};
 }
 
+void TextureCache::dropUnused() {
+    std::erase_if(_entries, [this](const auto& item) { return item.second.lastFrame != _frame; });
+}
+
 void TextureCache::endFrame() {
     std::erase_if(_entries, [](const auto& item) { return item.second.picture.expired(); });
     size_t bytes = 0;

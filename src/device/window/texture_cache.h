@@ -23,6 +23,8 @@ public:
     SDL_Texture* get(const std::shared_ptr<const Picture>& picture, Vec2i pixels);
     /// Drops the textures of pictures that are gone, and then the longest unused until the rest fits the budget.
     void endFrame();
+    /// Drops every texture that this frame has not used; call it before `endFrame`.
+    void dropUnused();
     void clear() { _entries.clear(); }
 
 private:

@@ -28,6 +28,9 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
+    /// How often the scene has asked to let go of what a frame does not use. A renderer that sees a new count drops
+    /// every texture that this frame does not use, and then trims the heap.
+    size_t spareReleases = 0;
 };
 
 } // namespace lt

@@ -70,6 +70,12 @@ void Scene::setBackground(Color color) {
     markChanged();
 }
 
+void Scene::releaseSpare() {
+    ++_spareReleases;
+    _needsDrawing = true;
+    requestFrame();
+}
+
 std::vector<Node*> Scene::findByTag(const std::string& tag) {
     std::vector<Node*> nodes = _canvas->subtree();
     std::erase_if(nodes,
@@ -177,6 +183,7 @@ void Scene::retire(Node& root) {
 
 void Scene::draw(DrawList& list) {
     list.background = _background;
+    list.spareReleases = _spareReleases;
     list.vertices.clear();
     list.indices.clear();
     list.batches.clear();

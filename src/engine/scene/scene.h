@@ -39,6 +39,9 @@ public:
     /// The length of this frame for animations: a sleep or a stall counts as one short frame.
     float deltaTime() const { return _deltaTime; }
     void requestFrame() { wakeAt(time()); }
+    /// For a screen that has given way to another for a while: the next frame drawn lets go of the textures that it
+    /// does not use, and then of the heap's free memory.
+    void releaseSpare();
     /// Makes sure that a frame runs at that time. The wish holds until the next frame, so repeat it in `update`.
     void wakeAt(double time);
 
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Node> _canvas;
     Vec2 _screenSize;
     Color _background = colors::white;
+    size_t _spareReleases = 0;
 
     std::vector<std::vector<Ref<Component>>> _building; ///< added but not awake, for each template under way
     std::vector<Ref<Component>> _starting;

@@ -8,7 +8,7 @@ namespace lt {
 
 namespace {
 
-constexpr float transitionSeconds = 0.3f;
+constexpr float transitionSeconds = MonoPanel::transitionSeconds;
 constexpr float hopHeight = 50;
 constexpr Vec2 flat{1, 0.0001f};
 

@@ -8,6 +8,9 @@ namespace lt {
 /// The last show or hide wins. Overrides, of `awake` too, call the base version.
 class MonoPanel : public MonoAction {
 public:
+    /// Of every animated show and hide.
+    static constexpr float transitionSeconds = 0.3f;
+
     Ref<Node> Panel;
     // Optional parts.
     Ref<Node> SubPanel;          ///< hops when shown or hidden
