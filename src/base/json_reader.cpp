@@ -45,8 +45,7 @@ public:
         if (!_next.shape)
             return true;
         // Readers disagree on which of two values counts, so a text that gives both is read by none.
-        const std::uint64_t bit = std::uint64_t(1) << position;
-        return !(std::exchange(record.seen, record.seen | bit) & bit);
+        return record.see(position);
     }
     bool beginArray() {
         const Slot slot = take();
@@ -65,6 +64,19 @@ private:
         bool isRecord = false;
         /// The positions of the members read so far.
         std::uint64_t seen = 0;
+        std::vector<int> seenFurther;
+
+        /// False when the member was read before.
+        bool see(int position) {
+            if (position >= 64) {
+                if (std::ranges::count(seenFurther, position) > 0)
+                    return false;
+                seenFurther.push_back(position);
+                return true;
+            }
+            const std::uint64_t bit = std::uint64_t(1) << position;
+            return !(std::exchange(seen, seen | bit) & bit);
+        }
     };
     /// Where a value that begins now goes. A member may be null, which leaves it as it was.
     struct Slot {
