@@ -22,10 +22,10 @@ struct Options {
     std::string scorePrefix = "lettertrail";
     /// Sessions in memory at most; when they are all taken, the longest idle guests make room.
     int mostSessions = 100'000;
-    /// Requests that may wait for the server's threads at once before newcomers are told that it is busy.
+    /// Requests that may wait for the handlers' thread at once before newcomers are told that it is busy.
     int mostWaiting = 500;
-    /// Threads that read the requests and send the answers, each for its share of the connections; the handlers
-    /// run on them one at a time.
+    /// Threads that read the requests and send the answers, each for its share of the connections. The handlers
+    /// run on one more, one request after another.
     int threads = 4;
     /// Addresses of reverse proxies whose X-Forwarded-For names the client.
     std::vector<std::string> trustedProxies;

@@ -81,21 +81,16 @@ struct HttpServer::Loop {
             close(arrival.socket);
     }
 
-    /// The requests that might be waiting for it: while it is in a pass, the most that it answered in the last pass,
-    /// which all waited at its start, or so far in this one; none while it waits for events.
-    size_t waiting() const { return inPass ? std::max(lastPass.load(), thisPass.load()) : 0; }
-
     HttpServer& server;
     const Descriptor wakeUp{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "cannot create an event"};
-    std::atomic<size_t> lastPass = 0;
-    std::atomic<size_t> thisPass = 0;
-    std::atomic<bool> inPass = false;
-    /// Only its own thread touches these two.
-    int withWorkers = 0;
+    /// Only its own thread touches these.
+    int outstanding = 0;              ///< requests whose connections wait for their answers
     Visits::Visit* joining = nullptr; ///< of the connection that is being handed to the daemon
-    std::mutex mutex;                 ///< of the arrivals and the exchanges that workers have finished
+    /// The requests that this pass has read whole, which go to the handlers together at its end.
+    std::vector<Exchange*> read;
+    std::mutex mutex; ///< of the arrivals and the answered
     std::vector<Arrival> arrivals;
-    std::vector<Exchange*> finished;
+    std::vector<Exchange*> answered;
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> daemon{nullptr, MHD_stop_daemon};
 };
 
@@ -205,10 +200,11 @@ std::string HttpServer::url() const {
 }
 
 void HttpServer::run(const std::function<void()>& everySecond) {
-    std::vector<std::jthread> others;
-    for (size_t loop = 1; loop < _loops.size(); ++loop)
-        others.emplace_back([this, loop] { serve(*_loops[loop], nullptr); });
-    serve(*_loops.front(), &everySecond);
+    _serving = static_cast<int>(_loops.size());
+    std::vector<std::jthread> loops;
+    for (size_t index = 0; index < _loops.size(); ++index)
+        loops.emplace_back([this, index] { serve(*_loops[index], index == 0); });
+    handleQueued(everySecond);
 }
 
 void HttpServer::stop() {
@@ -217,25 +213,23 @@ void HttpServer::stop() {
         eventfd_write(loop->wakeUp.number(), 1);
 }
 
-/// The first loop also accepts the connections and keeps the time.
-void HttpServer::serve(Loop& loop, const std::function<void()>* everySecond) {
-    const bool isFirst = everySecond != nullptr;
-    while (!_stopping || loop.withWorkers > 0) {
+/// Reads requests and sends answers until the server stops and every request of the loop has been answered. The
+/// first loop also accepts the connections and cuts the late ones.
+void HttpServer::serve(Loop& loop, bool isFirst) {
+    while (!_stopping || loop.outstanding > 0) {
         const bool arriving = waitForEvents(loop, isFirst);
-        loop.lastPass = loop.thisPass.exchange(0);
-        loop.inPass = true;
         if (arriving)
             acceptAll();
         addArrivals(loop);
-        resumeFinished(loop);
+        resumeAnswered(loop);
         MHD_run(loop.daemon.get());
-        loop.inPass = false;
-        if (isFirst) {
+        queue(std::exchange(loop.read, {}));
+        if (isFirst)
             _visits.cutLate();
-            const std::scoped_lock lock(_handlers);
-            (*everySecond)();
-        }
     }
+    const std::scoped_lock lock(_queueMutex);
+    --_serving;
+    _queueReady.notify_one();
 }
 
 /// Whether connections are waiting at the listener, when it `listens`.
@@ -299,14 +293,7 @@ void HttpServer::addArrivals(Loop& loop) {
     }
 }
 
-bool HttpServer::isCrowded() const {
-    size_t waiting = 0;
-    for (const auto& loop : _loops)
-        waiting += loop->waiting();
-    return waiting > _mostWaiting;
-}
-
-/// Called with each piece of the body, then with none when it is complete, and again after each resumption.
+/// Called with each piece of the body, then with none when it is complete, and again after the handlers' answer.
 MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     if (!bytes.empty()) {
         collect(exchange, bytes);
@@ -314,18 +301,18 @@ MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     }
     _visits.received(*exchange.visit);
     if (!exchange.response) {
-        ++exchange.loop->thisPass;
-        settle(exchange, [&] {
-            Request request = exchange.head;
-            request.form = readForm(exchange.connection, exchange.body);
-            request.crowded = isCrowded();
-            const std::scoped_lock lock(_handlers);
-            return _handler(request);
-        });
+        try {
+            exchange.head.form = readForm(exchange.connection, exchange.body);
+        } catch (const BadRequest& error) {
+            exchange.response = failure(400, error.what());
+        }
     }
     if (exchange.response)
         return sendResponse(exchange.connection, completed(exchange, std::move(*exchange.response)));
+    exchange.then = [this, &exchange] { return _handler(exchange.head); };
     MHD_suspend_connection(exchange.connection);
+    ++exchange.loop->outstanding;
+    exchange.loop->read.push_back(&exchange);
     return MHD_YES;
 }
 
@@ -343,6 +330,52 @@ void HttpServer::collect(Exchange& exchange, std::string_view bytes) {
     }
 }
 
+/// Hands the exchanges to the handlers' thread, anew or back from a worker.
+void HttpServer::queue(const std::vector<Exchange*>& exchanges) {
+    if (exchanges.empty())
+        return;
+    const std::scoped_lock lock(_queueMutex);
+    const bool wasEmpty = _queue.empty();
+    _queue.insert(_queue.end(), exchanges.begin(), exchanges.end());
+    if (wasEmpty)
+        _queueReady.notify_one();
+}
+
+size_t HttpServer::queued() const {
+    const std::scoped_lock lock(_queueMutex);
+    return _queue.size();
+}
+
+/// What has come since the last batch. A thread that waits for work has nobody waiting for it.
+std::vector<HttpServer::Exchange*> HttpServer::nextBatch() {
+    std::unique_lock lock(_queueMutex);
+    if (_queue.empty()) {
+        _lastBatch = 0;
+        _queueReady.wait_for(lock, std::chrono::milliseconds(250), [this] { return !_queue.empty() || _serving == 0; });
+    }
+    return std::exchange(_queue, {});
+}
+
+/// The handlers' thread: runs each request's handler, or the rest of it once its worker is done, until the loops
+/// have stopped.
+void HttpServer::handleQueued(const std::function<void()>& everySecond) {
+    for (;;) {
+        const std::vector<Exchange*> batch = nextBatch();
+        if (batch.empty() && _stopping && _serving == 0)
+            return;
+        size_t position = 0;
+        for (Exchange* exchange : batch) {
+            // As many as its batch has waited at its start, or as were before it in this one.
+            exchange->head.crowded = std::max(_lastBatch, ++position) > _mostWaiting;
+            settle(*exchange, std::exchange(exchange->then, nullptr));
+            if (exchange->response)
+                answer(*exchange);
+        }
+        _lastBatch = batch.size();
+        everySecond();
+    }
+}
+
 /// Leaves the exchange with a response, or with a worker.
 void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step) {
     Outcome outcome = guarded(step);
@@ -352,6 +385,19 @@ void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step
         _busyLog.note(_stopping ? BusyLog::stopping : BusyLog::workers);
         exchange.response = busy();
     }
+}
+
+/// Gives the answered exchange back to its loop, which sends the answer.
+void HttpServer::answer(Exchange& exchange) {
+    Loop& loop = *exchange.loop;
+    bool isFirst = false;
+    {
+        const std::scoped_lock lock(loop.mutex);
+        loop.answered.push_back(&exchange);
+        isFirst = loop.answered.size() == 1;
+    }
+    if (isFirst)
+        eventfd_write(loop.wakeUp.number(), 1);
 }
 
 Response HttpServer::completed(const Exchange& exchange, Response response) const {
@@ -365,13 +411,7 @@ Response HttpServer::completed(const Exchange& exchange, Response response) cons
 
 bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
     exchange.then = std::move(outcome.then);
-    const auto finish = [&exchange] {
-        Loop& loop = *exchange.loop;
-        const std::scoped_lock lock(loop.mutex);
-        loop.finished.push_back(&exchange);
-        eventfd_write(loop.wakeUp.number(), 1);
-    };
-    const auto work = [this, &exchange, finish, work = std::move(outcome.work)] {
+    const auto work = [this, &exchange, work = std::move(outcome.work)] {
         try {
             if (_stopping)
                 exchange.then = busy;
@@ -380,33 +420,26 @@ bool HttpServer::handOver(Exchange& exchange, Outcome outcome) {
         } catch (...) {
             exchange.then = [error = std::current_exception()]() -> Outcome { std::rethrow_exception(error); };
         }
-        finish();
+        queue({&exchange});
     };
     // Another share with fewer jobs waiting has taken this one's place.
-    const auto dropped = [this, &exchange, finish] {
+    const auto dropped = [this, &exchange] {
         _busyLog.note(BusyLog::workers);
         exchange.then = busy;
-        finish();
+        queue({&exchange});
     };
-    const bool accepted = outcome.workers->submit(work, outcome.share, dropped);
-    exchange.loop->withWorkers += accepted;
-    return accepted;
+    return outcome.workers->submit(work, outcome.share, dropped);
 }
 
-void HttpServer::resumeFinished(Loop& loop) {
-    std::vector<Exchange*> finished;
+void HttpServer::resumeAnswered(Loop& loop) {
+    std::vector<Exchange*> answered;
     {
         const std::scoped_lock lock(loop.mutex);
-        finished.swap(loop.finished);
+        answered.swap(loop.answered);
     }
-    for (Exchange* exchange : finished) {
-        --loop.withWorkers;
-        settle(*exchange, [this, then = std::exchange(exchange->then, nullptr)] {
-            const std::scoped_lock lock(_handlers);
-            return then();
-        });
-        if (exchange->response)
-            MHD_resume_connection(exchange->connection);
+    for (Exchange* exchange : answered) {
+        --loop.outstanding;
+        MHD_resume_connection(exchange->connection);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <microhttpd.h>
 #include <mutex>
 
@@ -20,9 +21,9 @@ using Handler = std::function<Outcome(const Request&)>;
 /// Makes a bare failure into what a browser can show. Gets the request without its form, which may be unread.
 using ErrorPage = std::function<Response(const Request&, Response)>;
 
-/// Serves HTTP or HTTPS on a few threads, each of which reads and answers the requests of its own share of the
-/// connections. The handlers run on them one at a time, under one lock, and so does everything that they share: the
-/// handlers need no locks of their own, as if they all ran on one thread.
+/// Serves HTTP or HTTPS. A few threads each read the requests of their own share of the connections and send the
+/// answers, while every handler runs on the thread that calls `run`, one request after another, so that what the
+/// handlers share needs no locks.
 class HttpServer {
 public:
     /// Listens at once, and answers inside `run`. Throws, naming the cause. Multipart bodies are taken only at the
@@ -32,30 +33,35 @@ public:
 
     /// "http://HOST:PORT"
     std::string url() const;
-    /// Serves until `stop`, calling `everySecond` at least that often, as one of the handlers. Returns when no worker
-    /// holds a request.
+    /// Serves until `stop`, calling `everySecond` at least that often. Returns when every request that has come is
+    /// answered.
     void run(const std::function<void()>& everySecond);
     /// Safe on any thread and in a signal handler.
     void stop();
+    /// The requests that have been read whole and wait for the handlers' thread. Safe on any thread.
+    size_t queued() const;
 
 private:
     struct Exchange;
     struct Loop;
 
     MHD_Daemon* startDaemon(const Options& options, Loop& loop);
-    void serve(Loop& loop, const std::function<void()>* everySecond);
+    void serve(Loop& loop, bool isFirst);
     bool waitForEvents(Loop& loop, bool listens);
     void acceptAll();
     void addArrivals(Loop& loop);
+    void resumeAnswered(Loop& loop);
     MHD_Result begin(Loop& loop, MHD_Connection* connection, const char* method, const char* path, void** exchange);
     void end(Exchange* exchange);
     MHD_Result receive(Exchange& exchange, std::string_view bytes);
     void collect(Exchange& exchange, std::string_view bytes);
+    void queue(const std::vector<Exchange*>& exchanges);
+    std::vector<Exchange*> nextBatch();
+    void handleQueued(const std::function<void()>& everySecond);
     void settle(Exchange& exchange, const std::function<Outcome()>& step);
     bool handOver(Exchange& exchange, Outcome outcome);
-    void resumeFinished(Loop& loop);
+    void answer(Exchange& exchange);
     Response completed(const Exchange& exchange, Response response) const;
-    bool isCrowded() const;
 
     const Handler _handler;
     const ErrorPage _errorPage;
@@ -68,11 +74,17 @@ private:
     const size_t _mostWaiting;
     const size_t _mostConnections;
     std::atomic<bool> _stopping = false;
-    /// Held by every handler, and by whatever touches what they share.
-    std::mutex _handlers;
     Visits _visits;
     BodyBudget _bodies;
     BusyLog _busyLog;
+    /// The requests that wait for the handlers' thread, and those that workers have finished with.
+    mutable std::mutex _queueMutex;
+    std::condition_variable _queueReady;
+    std::vector<Exchange*> _queue;
+    /// The loops that have not yet stopped.
+    int _serving = 0;
+    /// The handlers' thread's: the requests that its last batch had, which all waited at its start.
+    size_t _lastBatch = 0;
     /// The first loop's, which accepts the connections and hands them to the loops in turn.
     size_t _nextLoop = 0;
     std::chrono::steady_clock::time_point _acceptAgain;

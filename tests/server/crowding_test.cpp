@@ -2,6 +2,7 @@
 #include "server/http/http_server.h"
 
 #include <latch>
+#include <thread>
 
 namespace lt::server {
 namespace {
@@ -36,8 +37,7 @@ TEST_F(Crowding, PastItsCapacityTheServerTurnsNewcomersAwayAndGoesOnWithItsGames
     EXPECT_EQ(dan.join(cat.table.game_id), "700");
 }
 
-/// The server's own loop, whose handler tells whether each request found the queue crowded. One thread serves them
-/// all, so that the requests that wait for the held one meet in its next pass.
+/// The server's own loop, whose handler tells whether each request found the queue crowded.
 class Queue : public Test {
 protected:
     Queue() : _thread([this] { _http.run([] {}); }) {}
@@ -46,7 +46,7 @@ protected:
         _thread.join();
     }
 
-    /// The first request holds the loop until the others have all arrived.
+    /// The first request holds the handlers until the others have all been read.
     std::vector<std::string> answersToMany(int count) {
         Socket first;
         first.connectTo(port());
@@ -57,6 +57,9 @@ protected:
             other.connectTo(port());
             other.send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
         }
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (_http.queued() < others.size() && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         _release.count_down();
         first.receive();
         std::vector<std::string> answers;
@@ -86,7 +89,7 @@ private:
 
     std::latch _held{1};
     std::latch _release{1};
-    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3, .threads = 1},
+    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3},
                      std::bind_front(&Queue::answer, this),
                      [](const Request&, Response response) { return response; },
                      {}};
@@ -95,10 +98,9 @@ private:
 
 TEST_F(Queue, RequestsBeyondTheBoundFindItCrowdedUntilItHasEmptied) {
     const std::vector<std::string> answers = answersToMany(6);
-    EXPECT_THAT(answers, Contains("crowded"));
-    EXPECT_EQ(answers.front(), "calm");
+    EXPECT_EQ(std::ranges::count(answers, "crowded"), 3) << "those of the six that wait behind three others";
     alone();
-    EXPECT_EQ(alone(), "calm") << "the pass after a short one finds the queue short";
+    EXPECT_EQ(alone(), "calm") << "the batch after a short one finds the queue short";
 }
 
 } // namespace
