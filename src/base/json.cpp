@@ -1,11 +1,8 @@
 #include "base/json.h"
 
-#include "base/unicode.h"
-
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -26,16 +23,6 @@ void readInteger(const Value& from, Integer& value) {
     value = from.get<Integer>();
 }
 
-bool isWellFormed(std::string_view text) {
-    while (!text.empty()) {
-        const size_t length = static_cast<unsigned char>(text.front()) < 0x80 ? 1 : letterLength(text);
-        if (length == 0)
-            return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 bool limitNesting(int depth, Value::parse_event_t, Value&) {
     require(depth < deepestNesting);
     return true;
@@ -43,45 +30,48 @@ bool limitNesting(int depth, Value::parse_event_t, Value&) {
 
 } // namespace
 
-void write(std::string& to, bool value) {
-    to += value ? "true" : "false";
+void write(Value& to, bool value) {
+    to = value;
 }
 
-void write(std::string& to, std::int64_t value) {
-    fmt::format_to(std::back_inserter(to), "{}", value);
+void write(Value& to, std::int64_t value) {
+    to = value;
 }
 
-void write(std::string& to, float value) {
-    // Widened through its shortest text, so that 0.4f is written 0.4; the library writes the double as JSON has it.
+void write(Value& to, float value) {
+    // Widened through its shortest text, so that 0.4f is written 0.4.
     const std::string text = fmt::to_string(std::isfinite(value) ? value : 0.f);
     double wide = 0;
     std::from_chars(text.data(), text.data() + text.size(), wide);
-    to += Value(wide).dump();
+    to = wide;
 }
 
-void write(std::string& to, std::string_view value) {
-    if (!isWellFormed(value)) {
-        to += Value(std::string(value)).dump(-1, ' ', false, Value::error_handler_t::replace);
-        return;
-    }
-    to += '"';
-    for (const char c : value) {
-        switch (c) {
-        case '"': to += "\\\""; break;
-        case '\\': to += "\\\\"; break;
-        case '\b': to += "\\b"; break;
-        case '\t': to += "\\t"; break;
-        case '\n': to += "\\n"; break;
-        case '\f': to += "\\f"; break;
-        case '\r': to += "\\r"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                fmt::format_to(std::back_inserter(to), "\\u{:04x}", static_cast<int>(c));
-            else
-                to += c;
-        }
-    }
-    to += '"';
+void write(Value& to, const std::string& value) {
+    to = value;
+}
+
+void makeArray(Value& value) {
+    value = Value::array();
+}
+
+void makeObject(Value& value) {
+    // Growing an ordered object copies its members, so leave room for a usual record.
+    value = Value::object();
+    value.get_ref<Value::object_t&>().reserve(10);
+}
+
+Value& append(Value& array) {
+    return array.emplace_back();
+}
+
+Value& insert(Value& object, const char* key) {
+    return object[key];
+}
+
+std::string build(const std::function<void(Value&)>& fill) {
+    Value root;
+    fill(root);
+    return root.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
 void read(const Value& from, bool& value) {

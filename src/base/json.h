@@ -25,11 +25,15 @@ using Value = nlohmann::ordered_json;
 /// Our records nest six deep; a text that nests deeper is refused before it can cost much.
 inline constexpr int deepestNesting = 32;
 
-// Each appends the value's text. A string that is not well-formed UTF-8 has U+FFFD in the place of what is not.
-void write(std::string& to, bool value);
-void write(std::string& to, std::int64_t value);
-void write(std::string& to, float value);
-void write(std::string& to, std::string_view value);
+void write(Value& to, bool value);
+void write(Value& to, std::int64_t value);
+void write(Value& to, float value);
+void write(Value& to, const std::string& value);
+void makeArray(Value& value);
+void makeObject(Value& value);
+Value& append(Value& array);
+Value& insert(Value& object, const char* key);
+std::string build(const std::function<void(Value&)>& fill);
 
 // These throw when the value is of another type; `parse` turns that into false.
 void read(const Value& from, bool& value);
@@ -48,31 +52,19 @@ template <class T>
 inline constexpr bool isVector<std::vector<T>> = true;
 
 template <class T>
-void writeAny(std::string& to, const T& value) {
+void writeAny(Value& to, const T& value) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
         write(to, value);
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         write(to, static_cast<std::int64_t>(value));
     } else if constexpr (isVector<T>) {
-        to += '[';
-        for (bool first = true; const auto& item : value) {
-            if (!std::exchange(first, false))
-                to += ',';
-            writeAny(to, item);
-        }
-        to += ']';
+        makeArray(to);
+        for (const auto& item : value)
+            writeAny(append(to), item);
     } else {
-        to += '{';
-        bool first = true;
-        auto field = [&](const char* key, const auto& member) {
-            if (!std::exchange(first, false))
-                to += ',';
-            write(to, std::string_view(key));
-            to += ':';
-            writeAny(to, member);
-        };
+        makeObject(to);
+        auto field = [&to](const char* key, const auto& member) { writeAny(insert(to, key), member); };
         const_cast<T&>(value).fields(field);
-        to += '}';
     }
 }
 
@@ -176,9 +168,7 @@ const Shape* shapeOf() {
 
 template <class T>
 std::string toJson(const T& record) {
-    std::string text;
-    json::writeAny(text, record);
-    return text;
+    return json::build([&](json::Value& root) { json::writeAny(root, record); });
 }
 
 /// Absent keys and null values keep their values in `record`, and unknown keys are ignored. Nothing for a text that

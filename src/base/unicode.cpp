@@ -95,38 +95,6 @@ std::string validUtf8(std::string_view text) {
     return mapLetters(text, [](char32_t letter) { return letter == 0 ? replacement : letter; });
 }
 
-int letterLength(std::string_view text) {
-    if (text.empty())
-        return 0;
-    const auto byte = static_cast<unsigned char>(text.front());
-    if (byte < 0x80)
-        return 1;
-    // The range of the second byte narrows after some first bytes; the others are all 0x80 to 0xBF.
-    int length = 0;
-    unsigned char lowest = 0x80, highest = 0xBF;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        length = 2;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-        length = 3;
-        lowest = byte == 0xE0 ? 0xA0 : 0x80;
-        highest = byte == 0xED ? 0x9F : 0xBF;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-        length = 4;
-        lowest = byte == 0xF0 ? 0x90 : 0x80;
-        highest = byte == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (std::ssize(text) < length)
-        return 0;
-    for (int next = 1; next < length; ++next) {
-        const auto following = static_cast<unsigned char>(text[next]);
-        if (following < (next == 1 ? lowest : 0x80) || following > (next == 1 ? highest : 0xBF))
-            return 0;
-    }
-    return length;
-}
-
 int letterCount(std::string_view text) {
     int count = 0;
     for (; !text.empty(); ++count)

@@ -15,9 +15,6 @@ std::string encodeUtf8(char32_t letter);
 /// The same text with U+FFFD for every invalid byte and NUL.
 std::string validUtf8(std::string_view text);
 
-/// The bytes of the well-formed letter at the front, or 0 where there is none: a stray byte, a longer form than the
-/// letter needs, a surrogate, or beyond U+10FFFF.
-int letterLength(std::string_view text);
 int letterCount(std::string_view text);
 /// Only the letters of an alphabet (Unicode's category L): no spaces, digits, signs or emoji.
 int alphabeticCount(std::string_view text);

@@ -4,7 +4,6 @@
 #include "base/unicode.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace lt {
 namespace {
@@ -89,92 +88,6 @@ TEST(Json, RefusesWhatDoesNotFitTheRecord) {
          {"", "null", "[]", "{", R"({"z":"1"})", R"({"z":4294967296})", R"({"a":1e300})", R"({"list":{}})",
           R"({"list":[null]})", R"({"z":1,"z":2})", R"({"z":1.0})", R"({"list":["a"],"a":1,"list":[]})", deep.c_str()})
         EXPECT_FALSE(fromJson<Sample>(text)) << std::string(text).substr(0, 30);
-}
-
-TEST(Json, WritesStringsAsTheLibraryDoes) {
-    const std::vector<std::string> texts{"plain",
-                                         "\"quoted\" \\ /",
-                                         "\b\f\n\r\t\x01\x1f\x7f",
-                                         std::string(1, '\0'),
-                                         "ёж 😀 \xef\xbf\xbd",
-                                         "bad \xd0 and \xc0\xaf",
-                                         "\xed\xa0\x80 \xf4\x90\x80\x80",
-                                         "cut \xe2\x82"};
-    EXPECT_EQ(toJson(texts), json::Value(texts).dump(-1, ' ', false, json::Value::error_handler_t::replace));
-}
-
-TEST(Json, TakesTheTextsThatTheStandardDoes) {
-    const std::string texts[] = {"",
-                                 " ",
-                                 "{}",
-                                 " [ ] ",
-                                 "\xEF\xBB\xBF{}",
-                                 "\xEF\xBB{}",
-                                 "{} x",
-                                 "{},",
-                                 "[1,]",
-                                 "[,1]",
-                                 "{\"a\":1,}",
-                                 "{\"a\" 1}",
-                                 "{1:1}",
-                                 "[01]",
-                                 "[-]",
-                                 "[1.]",
-                                 "[.5]",
-                                 "[1e]",
-                                 "[1E+2]",
-                                 "[-0.0e-0]",
-                                 "[+1]",
-                                 "[0x1]",
-                                 "[1e400]",
-                                 "[-1e400]",
-                                 "[1e-400]",
-                                 "[123456789012345678901234567890]",
-                                 "[tru]",
-                                 "[true,false,null]",
-                                 "[nul]",
-                                 "[True]",
-                                 "[\"\\u00e9\\ud83d\\ude00\"]",
-                                 "[\"\\ud83d\"]",
-                                 "[\"\\ude00\"]",
-                                 "[\"\\ud83d\\u0041\"]",
-                                 "[\"\\u12\"]",
-                                 "[\"\\x\"]",
-                                 "[\"\\/\\b\\f\\n\\r\\t\\\"\"]",
-                                 "[\"\t\"]",
-                                 "[\"\x7f\"]",
-                                 "[\"\xc3\xa9\"]",
-                                 "[\"\xc3\"]",
-                                 "[\"\xc0\xaf\"]",
-                                 "[\"\xe0\x80\xaf\"]",
-                                 "[\"\xed\xa0\x80\"]",
-                                 "[\"\xef\xbf\xbf\"]",
-                                 "[\"\xf4\x90\x80\x80\"]",
-                                 "[\"\xf0\x9f\x98\x80\"]",
-                                 "[\"\xff\"]",
-                                 "[\"a",
-                                 "{\"a\":{\"b\":[{}]}}",
-                                 "\n\r\t[1]\n",
-                                 "[1]\f",
-                                 "[\"a\"\"b\"]"};
-    for (const std::string& text : texts)
-        EXPECT_EQ(json::readInto(text, {}), json::Value::accept(text)) << text;
-    EXPECT_TRUE(json::readInto(std::string("[\"a\\u0000b\"]"), {}));
-    EXPECT_FALSE(json::readInto(std::string("[\"a\0b\"]", 7), {}));
-}
-
-TEST(Json, ReadsValuesAsTheLibraryDoes) {
-    const std::string texts[] = {R"(["a\u00e9\ud83d\ude00\n\/", "ж", ""])"};
-    for (const std::string& text : texts)
-        EXPECT_EQ(fromJson<std::vector<std::string>>(text), json::Value::parse(text).get<std::vector<std::string>>());
-    const std::string numbers[] = {"[0.4, -0, 1e-400, 3.4e38, 12345678901234567890, -5, 2.5E+3, 1.17549435e-38]"};
-    for (const std::string& text : numbers)
-        EXPECT_EQ(fromJson<std::vector<float>>(text), json::Value::parse(text).get<std::vector<float>>());
-    const std::string integers[] = {"[-9223372036854775808, 9223372036854775807, 0, -0, 18]"};
-    for (const std::string& text : integers)
-        EXPECT_EQ(fromJson<std::vector<std::int64_t>>(text), json::Value::parse(text).get<std::vector<std::int64_t>>());
-    EXPECT_FALSE(fromJson<std::vector<std::int64_t>>("[9223372036854775808]"));
-    EXPECT_FALSE(fromJson<std::vector<float>>("[1e39]"));
 }
 
 } // namespace

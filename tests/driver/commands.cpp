@@ -48,7 +48,7 @@ void pressKey(const Call& call) {
 void tellGame(const Call& call) {
     json::Value& record = call.reply["game"];
     if (CoreController::Instance && !CoreController::Instance->game.composedWordlist.empty())
-        record = json::Value::parse(toJson(CoreController::Instance->game));
+        json::writeAny(record, CoreController::Instance->game);
 }
 
 void takeShot(const Call& call) {
@@ -83,7 +83,7 @@ const std::map<std::string, void (*)(const Call&)> commands{
     {"trace", [](const Call& call) { call.driver.puppet.trace(call.numbers<int>()); }},
     {"type", [](const Call& call) { call.driver.puppet.type(call.argument); }},
     {"key", pressKey},
-    {"screen", [](const Call& call) { call.reply["items"] = json::Value::parse(toJson(readScreen().items)); }},
+    {"screen", [](const Call& call) { json::writeAny(call.reply["items"], readScreen().items); }},
     {"game", tellGame},
     {"shot", takeShot},
     {"resize", resize},
