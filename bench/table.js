@@ -71,7 +71,7 @@ for (const players of [10000, 20000]) {
     (run) => atMost(3 * run.page_p99_ms, `3 × the page's ${round(run.page_p99_ms)} ms`));
   figure(`${label}: peak memory`, name, " MB", (run) => run.peak_MB, () => atMost(15 * players / 1000 + 150));
 }
-const crowded = "crowdedPlay/players:20000/connections:10000";
+const crowded = "crowdedPlay/players:40000/connections:10000";
 figure("server, twice the capacity: errors", crowded, "", (run) => run.errors, () => atMost(0));
 figure("server, twice the capacity: seated p99", crowded, " ms", (run) => run.seated_p99_ms, () => atMost(100));
 figure("server, twice the capacity: newcomers turned away", crowded, "", (run) => run.turned_away, () => atLeast(1));

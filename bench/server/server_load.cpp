@@ -302,8 +302,8 @@ BENCHMARK(steadyPlay)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// Twice the capacity: as many newcomers as the 10,000 players at their tables of the steady case, who all try to
-/// come in at once.
+/// Twice the capacity: as many newcomers as the 20,000 players at their tables of the larger steady case, who all try
+/// to come in at once.
 void crowdedPlay(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     const int connections = static_cast<int>(state.range(1));
@@ -322,7 +322,7 @@ void crowdedPlay(benchmark::State& state) {
     reportMachine(state);
 }
 BENCHMARK(crowdedPlay)
-    ->ArgsProduct({{20'000}, {10'000}})
+    ->ArgsProduct({{40'000}, {10'000}})
     ->ArgNames({"players", "connections"})
     ->Iterations(1)
     ->UseRealTime()

@@ -23,7 +23,7 @@ struct Options {
     /// Sessions in memory at most; when they are all taken, the longest idle guests make room.
     int mostSessions = 100'000;
     /// Requests that may wait for the handlers' thread at once before newcomers are told that it is busy.
-    int mostWaiting = 500;
+    int mostWaiting = 100;
     /// Threads that read the requests and send the answers, each for its share of the connections. The handlers
     /// run on one more, one request after another.
     int threads = 4;

@@ -27,6 +27,9 @@ constexpr size_t bytesPerConnection = 12 << 10;
 constexpr uint64_t drainLimit = 64 << 20;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
+/// The handlers' thread gives its answers to the loops in groups of at most so many, so that it wakes each loop
+/// seldom and yet none waits long for its answer.
+constexpr size_t answersAtOnce = 32;
 /// How long the listener rests when the system has no room for another connection.
 constexpr auto acceptPause = std::chrono::milliseconds(100);
 
@@ -364,13 +367,17 @@ void HttpServer::handleQueued(const std::function<void()>& everySecond) {
         if (batch.empty() && _stopping && _serving == 0)
             return;
         size_t position = 0;
+        std::vector<Exchange*> answered;
         for (Exchange* exchange : batch) {
             // As many as its batch has waited at its start, or as were before it in this one.
             exchange->head.crowded = std::max(_lastBatch, ++position) > _mostWaiting;
             settle(*exchange, std::exchange(exchange->then, nullptr));
             if (exchange->response)
-                answer(*exchange);
+                answered.push_back(exchange);
+            if (answered.size() == answersAtOnce)
+                answer(std::exchange(answered, {}));
         }
+        answer(answered);
         _lastBatch = batch.size();
         everySecond();
     }
@@ -387,17 +394,27 @@ void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step
     }
 }
 
-/// Gives the answered exchange back to its loop, which sends the answer.
-void HttpServer::answer(Exchange& exchange) {
-    Loop& loop = *exchange.loop;
-    bool isFirst = false;
-    {
-        const std::scoped_lock lock(loop.mutex);
-        loop.answered.push_back(&exchange);
-        isFirst = loop.answered.size() == 1;
+/// Gives the answered exchanges back to their loops, which send the answers, waking each loop once. They are sorted
+/// out first, since an exchange may be answered and gone as soon as its loop has it.
+void HttpServer::answer(const std::vector<Exchange*>& exchanges) {
+    std::vector<std::vector<Exchange*>> byLoop(_loops.size());
+    for (Exchange* exchange : exchanges) {
+        const auto loop = std::ranges::find(_loops, exchange->loop, &std::unique_ptr<Loop>::get);
+        byLoop[loop - _loops.begin()].push_back(exchange);
     }
-    if (isFirst)
-        eventfd_write(loop.wakeUp.number(), 1);
+    for (size_t index = 0; index < _loops.size(); ++index) {
+        if (byLoop[index].empty())
+            continue;
+        Loop& loop = *_loops[index];
+        bool wasIdle = false;
+        {
+            const std::scoped_lock lock(loop.mutex);
+            wasIdle = loop.answered.empty();
+            loop.answered.insert(loop.answered.end(), byLoop[index].begin(), byLoop[index].end());
+        }
+        if (wasIdle)
+            eventfd_write(loop.wakeUp.number(), 1);
+    }
 }
 
 Response HttpServer::completed(const Exchange& exchange, Response response) const {

@@ -60,7 +60,7 @@ private:
     void handleQueued(const std::function<void()>& everySecond);
     void settle(Exchange& exchange, const std::function<Outcome()>& step);
     bool handOver(Exchange& exchange, Outcome outcome);
-    void answer(Exchange& exchange);
+    void answer(const std::vector<Exchange*>& exchanges);
     Response completed(const Exchange& exchange, Response response) const;
 
     const Handler _handler;
