@@ -27,8 +27,9 @@ constexpr size_t bytesPerConnection = 12 << 10;
 constexpr uint64_t drainLimit = 64 << 20;
 constexpr int maxConnections = 50'000;
 constexpr int spareDescriptors = 64;
-/// The handlers' thread gives its answers to the loops in groups of at most so many, so that it wakes each loop
-/// seldom and yet none waits long for its answer.
+/// A loop hands the requests that it has read to the handlers' thread, and that thread the answers to the loops, in
+/// groups of at most so many, so that each wakes the other seldom and yet none waits long for the rest of a pass.
+constexpr size_t requestsAtOnce = 32;
 constexpr size_t answersAtOnce = 32;
 /// How long the listener rests when the system has no room for another connection.
 constexpr auto acceptPause = std::chrono::milliseconds(100);
@@ -89,7 +90,7 @@ struct HttpServer::Loop {
     /// Only its own thread touches these.
     int outstanding = 0;              ///< requests whose connections wait for their answers
     Visits::Visit* joining = nullptr; ///< of the connection that is being handed to the daemon
-    /// The requests that this pass has read whole, which go to the handlers together at its end.
+    /// The requests that this pass has read whole, which go to the handlers together.
     std::vector<Exchange*> read;
     std::mutex mutex; ///< of the arrivals and the answered
     std::vector<Arrival> arrivals;
@@ -316,6 +317,8 @@ MHD_Result HttpServer::receive(Exchange& exchange, std::string_view bytes) {
     MHD_suspend_connection(exchange.connection);
     ++exchange.loop->outstanding;
     exchange.loop->read.push_back(&exchange);
+    if (exchange.loop->read.size() == requestsAtOnce)
+        queue(std::exchange(exchange.loop->read, {}));
     return MHD_YES;
 }
 
