@@ -25,10 +25,11 @@ bool isComplete(const std::string& response) {
 
 } // namespace
 
-Crowd::Crowd(int port, int connections) : _epoll(epoll_create1(EPOLL_CLOEXEC), "epoll"), _connections(connections) {
+Crowd::Crowd(int port, int connections, int first)
+    : _epoll(epoll_create1(EPOLL_CLOEXEC), "epoll"), _connections(connections) {
     for (int index = 0; index < connections; ++index) {
         Connection& connection = _connections[index];
-        connection.socket.connectTo(port, addressOf(index));
+        connection.socket.connectTo(port, addressOf(first + index));
         epoll_event event{.events = EPOLLIN, .data = {.ptr = &connection}};
         epoll_ctl(_epoll.number(), EPOLL_CTL_ADD, connection.socket.number(), &event);
     }
@@ -42,9 +43,13 @@ void Crowd::ask(int index, std::string request, Answer answer) {
     ++_unanswered;
 }
 
-void Crowd::pump() {
+void Crowd::pump(Moment until) {
+    using namespace std::chrono;
+    const auto wait = std::max(until - steady_clock::now(), Moment::duration::zero());
+    const auto seconds = duration_cast<std::chrono::seconds>(wait);
+    const timespec timeout{.tv_sec = seconds.count(), .tv_nsec = duration_cast<nanoseconds>(wait - seconds).count()};
     epoll_event events[256];
-    const int count = epoll_wait(_epoll.number(), events, std::size(events), 1);
+    const int count = epoll_pwait2(_epoll.number(), events, std::size(events), &timeout, nullptr);
     for (int i = 0; i < count; ++i)
         read(*static_cast<Connection*>(events[i].data.ptr));
 }
@@ -54,7 +59,7 @@ void Crowd::drain() {
     while (_unanswered > 0) {
         if (std::chrono::steady_clock::now() > limit)
             throw std::runtime_error("the server does not answer");
-        pump();
+        pump(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
     }
 }
 

@@ -16,12 +16,15 @@ public:
     /// Gets the whole response, headers included.
     using Answer = std::function<void(std::string_view)>;
 
-    Crowd(int port, int connections);
+    /// Connections from `first` on are counted among all the crowds of one server, so that each comes from the address
+    /// that its number gives.
+    Crowd(int port, int connections, int first = 0);
 
     /// A connection's requests go out one after another.
     void ask(int index, std::string request, Answer answer);
-    /// Hands out the responses that arrive within a millisecond. Throws when the server hangs up.
-    void pump();
+    /// Hands out the responses that have come, waiting for some until `until` at the latest. Throws when the server
+    /// hangs up.
+    void pump(Moment until);
     /// Pumps until every request is answered. Throws when that takes minutes.
     void drain();
 

@@ -8,6 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <fstream>
+#include <future>
+#include <numeric>
+#include <type_traits>
 
 namespace lt::server {
 namespace {
@@ -28,6 +31,9 @@ std::string valueOf(std::string_view response, std::string_view key) {
     return between(response, fmt::format("\"{}\":\"", key), '"');
 }
 
+/// The smallest static file.
+constexpr std::string_view pageRequest = "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
 bool isBusy(std::string_view response) {
     return response.starts_with("HTTP/1.1 503");
 }
@@ -38,8 +44,10 @@ bool isBusy(std::string_view response) {
 /// behind a reverse proxy.
 class Club {
 public:
-    Club(int players, int connections, int seated)
-        : _players(players), _tables(players / 2), _connections(connections), _crowd(_server.port(), connections) {
+    /// Its connections are counted from `firstConnection` among those of every club at the server.
+    Club(int port, int players, int connections, int seated, int firstConnection = 0)
+        : _players(players), _tables(players / 2), _connections(connections),
+          _crowd(port, connections, firstConnection) {
         SampleGame game;
         _info = game.info();
         for (int move = 0; move <= 20; ++move)
@@ -56,20 +64,14 @@ public:
         }
     }
 
-    std::string pollRequest(int index) const {
-        const Guest& player = _players[index];
-        const Game& table = _tables[index / 2];
-        return request(index, "table/table",
-                       {{"game_id", table.id},
-                        {"gametoken", table.token},
-                        {"placeindex", std::to_string(index % 2)},
-                        {"turntoken", player.turntoken},
-                        {"regtoken", player.regtoken},
-                        {"netindex", player.netindex},
-                        {"playername", "Phone"}});
-    }
+    std::string pollRequest(int index) const { return request(index, "table/table", pollForm(index)); }
 
     bool isPlaying(int table) const { return _tables[table].isFull; }
+    /// Whether the player has made a table that nobody has joined yet.
+    bool isWaiting(int player) const {
+        const Game& table = _tables[player / 2];
+        return player % 2 == 0 && !table.id.empty() && !table.isFull;
+    }
 
     void poll(int index, const Crowd::Answer& done) {
         ask(index, pollRequest(index), [=, this](std::string_view response) {
@@ -77,6 +79,16 @@ public:
             _players[index].turntoken = valueOf(response, "turntoken");
             if (done)
                 done(response);
+        });
+    }
+
+    /// The waiting room's poll, by which the maker of a table keeps its seat until somebody joins.
+    void wait(int index, const Crowd::Answer& done) {
+        Form form = pollForm(index);
+        form.emplace_back("waitertimer", "1");
+        ask(index, request(index, "table/table", form), [=, this](std::string_view response) {
+            expect(response, "0");
+            done(response);
         });
     }
 
@@ -106,7 +118,7 @@ public:
     }
 
     void page(int connection, const Crowd::Answer& done) {
-        _crowd.ask(connection, "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n", [=, this](auto response) {
+        _crowd.ask(connection, std::string(pageRequest), [=, this](auto response) {
             check(response.starts_with("HTTP/1.1 200"));
             done(response);
         });
@@ -116,12 +128,8 @@ public:
     void expect(std::string_view response, const char* code) { check(valueOf(response, "error") == code); }
     int errors() const { return _errors; }
     Crowd& crowd() { return _crowd; }
-
-    double peakMegabytes() const {
-        std::string status;
-        std::getline(std::ifstream(fmt::format("/proc/{}/status", _server.pid())), status, '\0');
-        return std::stod(between(status, "VmHWM:", 'k')) / 1024;
-    }
+    int players() const { return static_cast<int>(_players.size()); }
+    int connections() const { return _connections; }
 
 private:
     struct Guest {
@@ -132,6 +140,15 @@ private:
         int moves = 0;
         bool isFull = false;
     };
+
+    Form pollForm(int index) const {
+        const Guest& player = _players[index];
+        const Game& table = _tables[index / 2];
+        return {
+            {"game_id", table.id},           {"gametoken", table.token},    {"placeindex", std::to_string(index % 2)},
+            {"turntoken", player.turntoken}, {"regtoken", player.regtoken}, {"netindex", player.netindex},
+            {"playername", "Phone"}};
+    }
 
     void inStep(int count, const std::function<void(Club*, int)>& step) {
         for (int index = 0; index < count; ++index) {
@@ -193,8 +210,6 @@ private:
         });
     }
 
-    TempFolder _folder;
-    ServerProcess _server{_folder.path()};
     std::string _info;
     std::vector<std::string> _states;
     std::vector<Guest> _players;
@@ -207,6 +222,18 @@ private:
 void reportMachine(benchmark::State& state) {
     getloadavg(&state.counters["machine_load"].value, 1);
 }
+
+/// The server of one case, in a folder of its own.
+struct LoadedServer {
+    double peakMegabytes() const {
+        std::string status;
+        std::getline(std::ifstream(fmt::format("/proc/{}/status", process.pid())), status, '\0');
+        return std::stod(between(status, "VmHWM:", 'k')) / 1024;
+    }
+
+    TempFolder folder;
+    ServerProcess process{folder.path()};
+};
 
 double percentile(std::vector<double>& values, int percent) {
     if (values.empty())
@@ -230,6 +257,15 @@ struct Timings {
             into.push_back(std::chrono::duration<double, std::milli>(now() - due).count());
         };
     }
+
+    void add(const Timings& other) {
+        seated.insert(seated.end(), other.seated.begin(), other.seated.end());
+        pages.insert(pages.end(), other.pages.begin(), other.pages.end());
+        newcomers.insert(newcomers.end(), other.newcomers.begin(), other.newcomers.end());
+        turnedAway += other.turnedAway;
+        cameIn += other.cameIn;
+        gaveUp += other.gaveUp;
+    }
 };
 
 /// A newcomer that the server turns away tries again as the game does: after half a second, then after twice as
@@ -243,19 +279,22 @@ struct Patience {
 };
 
 /// Every player at a table polls once a second and moves once in the 30 seconds; every newcomer takes its next step
-/// once a second while the server lets it; one request in a hundred is for a static page.
-Timings play(Club& club, int players, int connections) {
+/// once a second while the server lets it, and polls its waiting room once it has made a table; one request in a
+/// hundred is for a static page.
+Timings play(Club& club, Moment start) {
     constexpr int seconds = 30;
+    const int players = club.players();
     Timings timings;
     std::vector<Patience> patience(players);
-    const Moment start = now();
     for (int tick = 0; tick < seconds * players; ++tick) {
         const auto due = start + std::chrono::duration_cast<Moment::duration>(Seconds(double(tick) / players));
         while (now() < due)
-            club.crowd().pump();
+            club.crowd().pump(due);
         const int player = tick % players;
         if (club.isPlaying(player / 2)) {
             club.poll(player, timings.record(timings.seated, due));
+        } else if (club.isWaiting(player)) {
+            club.wait(player, timings.record(timings.newcomers, due));
         } else if (Patience& waiting = patience[player]; !waiting.isOver() && due >= waiting.nextTry) {
             const auto timed = timings.record(timings.newcomers, due);
             club.comeIn(player, [&timings, &waiting, timed, due](std::string_view response) {
@@ -271,27 +310,76 @@ Timings play(Club& club, int players, int connections) {
         if (const int table = tick / seconds % (players / 2); tick % seconds == 0 && club.isPlaying(table))
             club.move(table, timings.record(timings.seated, due));
         if (tick % 100 == 0)
-            club.page(tick / 100 % connections, timings.record(timings.pages, due));
+            club.page(tick / 100 % club.connections(), timings.record(timings.pages, due));
     }
     club.crowd().drain();
     return timings;
 }
 
+/// One thread cannot send and read some sixty thousand requests a second without falling behind now and then, and a
+/// reply that waits for the loader would count against the server. So each of a few threads plays a share of the
+/// players over connections of its own.
+class Clubs {
+public:
+    static constexpr int loaders = 4;
+
+    /// The shares take their seats one after another, since a club seats its players a hundred at a time so as not
+    /// to crowd the server.
+    Clubs(const LoadedServer& server, int players, int connections, int seated) {
+        for (int share = 0; share < loaders; ++share) {
+            _clubs.push_back(std::make_unique<Club>(server.process.port(), players / loaders, connections / loaders,
+                                                    seated / loaders, share * (connections / loaders)));
+        }
+    }
+
+    /// Runs `work` on every club at once, each on a thread of its own, and returns what each gave.
+    template <typename Work>
+    auto together(const Work& work) {
+        using Result = std::invoke_result_t<Work, Club&>;
+        std::vector<std::future<Result>> running;
+        for (const auto& club : _clubs)
+            running.push_back(std::async(std::launch::async, [&work, &club] { return work(*club); }));
+        std::vector<Result> results;
+        for (auto& result : running)
+            results.push_back(result.get());
+        return results;
+    }
+
+    /// Every share begins at the same moment.
+    Timings play() {
+        const Moment start = now() + 100ms;
+        Timings all;
+        for (const Timings& share : together([start](Club& club) { return server::play(club, start); }))
+            all.add(share);
+        return all;
+    }
+
+    int errors() const {
+        int errors = 0;
+        for (const auto& club : _clubs)
+            errors += club->errors();
+        return errors;
+    }
+
+private:
+    std::vector<std::unique_ptr<Club>> _clubs;
+};
+
 /// Players up to the server's capacity, all at their tables.
 void steadyPlay(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    const int connections = static_cast<int>(state.range(1));
-    Club club(players, connections, players);
+    const LoadedServer server;
+    Clubs clubs(server, players, static_cast<int>(state.range(1)), players);
     Timings timings;
     for (auto _ : state)
-        timings = play(club, players, connections);
+        timings = clubs.play();
     state.counters = {{"requests", timings.seated.size()},
-                      {"errors", club.errors()},
+                      {"errors", clubs.errors()},
                       {"p50_ms", percentile(timings.seated, 50)},
                       {"p99_ms", percentile(timings.seated, 99)},
                       {"page_p99_ms", percentile(timings.pages, 99)},
                       {"slowest_ms", timings.seated.empty() ? 0 : timings.seated.back()},
-                      {"peak_MB", club.peakMegabytes()}};
+                      {"peak_MB", server.peakMegabytes()}};
     reportMachine(state);
 }
 BENCHMARK(steadyPlay)
@@ -306,19 +394,19 @@ BENCHMARK(steadyPlay)
 /// to come in at once.
 void crowdedPlay(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    const int connections = static_cast<int>(state.range(1));
-    Club club(players, connections, players / 2);
+    const LoadedServer server;
+    Clubs clubs(server, players, static_cast<int>(state.range(1)), players / 2);
     Timings timings;
     for (auto _ : state)
-        timings = play(club, players, connections);
-    state.counters = {{"errors", club.errors()},
+        timings = clubs.play();
+    state.counters = {{"errors", clubs.errors()},
                       {"seated_p99_ms", percentile(timings.seated, 99)},
                       {"page_p99_ms", percentile(timings.pages, 99)},
                       {"newcomer_p99_ms", percentile(timings.newcomers, 99)},
                       {"turned_away", timings.turnedAway},
                       {"came_in", timings.cameIn},
                       {"gave_up", timings.gaveUp},
-                      {"peak_MB", club.peakMegabytes()}};
+                      {"peak_MB", server.peakMegabytes()}};
     reportMachine(state);
 }
 BENCHMARK(crowdedPlay)
@@ -350,21 +438,29 @@ int answersInASecond(Crowd& crowd, const std::vector<std::string>& requests, con
 /// Table polls against the smallest static file, in alternating seconds so that both meet the same machine.
 void flatOut(benchmark::State& state) {
     constexpr int players = 64;
-    Club club(players, players, players);
-    const std::vector<std::string> pages(players, "GET /tile.svg HTTP/1.1\r\nHost: localhost\r\n\r\n");
-    std::vector<std::string> polls;
-    polls.reserve(players);
-    for (int player = 0; player < players; ++player)
-        polls.push_back(club.pollRequest(player));
+    const LoadedServer server;
+    Clubs clubs(server, players, players, players);
+    const auto answers = [&clubs](auto requestOf, auto check) {
+        const auto each = clubs.together([&](Club& club) {
+            std::vector<std::string> requests;
+            for (int player = 0; player < club.players(); ++player)
+                requests.push_back(requestOf(club, player));
+            return answersInASecond(club.crowd(), requests, [&](std::string_view response) { check(club, response); });
+        });
+        return std::reduce(each.begin(), each.end(), 0.0);
+    };
+    const auto page = [](const Club&, int) { return std::string(pageRequest); };
+    const auto poll = [](const Club& club, int player) { return club.pollRequest(player); };
+    const auto found = [](Club& club, std::string_view response) { club.check(response.starts_with("HTTP/1.1 200")); };
+    const auto played = [](Club& club, std::string_view response) { club.expect(response, "0"); };
 
     double pageCount = 0;
     double pollCount = 0;
     for (auto _ : state) {
-        pageCount += answersInASecond(club.crowd(), pages,
-                                      [&](auto response) { club.check(response.starts_with("HTTP/1.1 200")); });
-        pollCount += answersInASecond(club.crowd(), polls, [&](auto response) { club.expect(response, "0"); });
+        pageCount += answers(page, found);
+        pollCount += answers(poll, played);
     }
-    state.counters = {{"errors", club.errors()},
+    state.counters = {{"errors", clubs.errors()},
                       {"pages_per_s", pageCount / state.iterations()},
                       {"polls_per_s", pollCount / state.iterations()},
                       {"poll_share", pollCount / pageCount},
