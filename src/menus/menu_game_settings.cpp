@@ -38,7 +38,7 @@ int sideNamedBy(const std::string& text) {
     return std::ranges::find(sides, length) != sides.end() ? length : sides.front();
 }
 
-const WordController& dictionary() {
+WordController& dictionary() {
     return CoreController::CoreBuild().wordController;
 }
 

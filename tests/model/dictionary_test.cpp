@@ -17,8 +17,10 @@ protected:
     void loadUserFile(const std::string& content) {
         writeFileAtomically(userFile, content);
         words.PrepareDict(true);
+        words.awaitDict();
     }
     std::vector<std::string> listed() const {
+        words.awaitDict();
         std::vector<std::string> texts;
         for (const WordList::Word& word : words.OnlyWordDict->all())
             texts.emplace_back(words.OnlyWordDict->text(word));
@@ -41,6 +43,52 @@ TEST_F(Dictionary, FollowsTheLanguageAndListsTheLongestWordsFirst) {
     EXPECT_TRUE(words.CheckWordInMain("слон"));
     EXPECT_FALSE(words.CheckWordInMain("TAPE"));
     EXPECT_EQ(words.GetAnyWordByLenght(5), "СЛОВО");
+}
+
+TEST_F(Dictionary, IsReadOnAWorkerAndOnlyTheLatestReadingIsTakenIn) {
+    const auto takeInReadings = [] {
+        tasks().finishWork();
+        tasks().advance(0);
+    };
+    environment.log.clear();
+    words.PrepareDict(false);
+    EXPECT_EQ(words.OnlyWordDict->all().size(), 0);
+    EXPECT_EQ(words.VerFullDict.ver, 7) << "the settings show it at once";
+    takeInReadings();
+    EXPECT_EQ(words.OnlyWordDict->all().size(), 4) << "taken in without being asked for";
+    EXPECT_EQ(environment.log, "dictionary loaded 4\nver 7\n");
+
+    words.PrepareDict(false);
+    configuration().systemlanguage = 0;
+    words.PrepareDict(false);
+    environment.log.clear();
+    takeInReadings();
+    EXPECT_EQ(environment.log, "dictionary loaded 2\nver 7\n");
+    EXPECT_THAT(listed(), ElementsAre("СЛОВО", "СЛОН"));
+}
+
+class DamagedDictionary : protected SmallAssets, public ModelTest {
+protected:
+    DamagedDictionary() : SmallAssets({"TAPE"}), ModelTest(assets.path()) {
+        writeFileAtomically(assets.path() / "Dictionary/words1.xml", R"(<items ver="3"><word><name>TAPE)");
+        configuration().systemlanguage = 1;
+    }
+};
+
+TEST_F(DamagedDictionary, IsReportedWhenItIsNeeded) {
+    WordController& words = core.wordController;
+    words.PrepareDict(false);
+    EXPECT_EQ(words.VerFullDict.ver, 3);
+    EXPECT_THROW(
+        {
+            try {
+                words.CheckWordInMain("TAPE");
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), HasSubstr("damaged asset"));
+                throw;
+            }
+        },
+        std::runtime_error);
 }
 
 TEST_F(Dictionary, AUserFileIsTidiedAsItIsRead) {

@@ -75,7 +75,7 @@ void Field::showPendingLetter(const std::string& letter) {
 }
 
 void Field::FieldDone(const ComposedWord& composeWord) {
-    const CoreController& model = CoreController::CoreBuild();
+    CoreController& model = CoreController::CoreBuild();
     if (const ComposedWord* played = model.composedWordController.GetComposeByWord(composeWord.word))
         refusePlayedWord(*played);
     else if (model.wordController.CheckWordInMain(composeWord.word))

@@ -57,7 +57,8 @@ struct StringWriter : pugi::xml_writer {
 
 std::optional<Dict> parseDict(std::string xml) {
     constexpr size_t usualEntryBytes = 128;
-    Dict dict;
+    // Workers read dictionaries, and must not read the clock: the file gives the version.
+    Dict dict{.versdict = {.dateTime = LocalTime{}}};
     dict.FullDict.reserve(xml.size() / usualEntryBytes, xml.size());
 
     pugi::xml_document document;

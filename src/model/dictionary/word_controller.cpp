@@ -10,6 +10,7 @@
 #include "text/language.h"
 
 #include <fmt/core.h>
+#include <fstream>
 #include <stdexcept>
 
 namespace lt {
@@ -25,30 +26,68 @@ fs::path userFile(int language) {
     return dataFolder() / fmt::format("userwords{}.xml", language);
 }
 
-Dict readBuiltIn(int language) {
-    std::optional<Dict> dict = parseDict(readAsset(builtInName(language)));
+Dict readBuiltIn(const fs::path& file) {
+    std::optional<std::string> xml = readFile(file);
+    if (!xml)
+        throw std::runtime_error("missing asset " + file.string());
+    std::optional<Dict> dict = parseDict(std::move(*xml));
     if (!dict)
-        throw std::runtime_error("damaged asset " + assetPath(builtInName(language)).string());
+        throw std::runtime_error("damaged asset " + file.string());
     return std::move(*dict);
 }
 
-std::optional<Dict> readUserDict(int language) {
-    const fs::path file = userFile(language);
+/// The built-in dictionary's version, from the start of its file alone.
+Dict::VerDict builtInVersion(const fs::path& file) {
+    constexpr std::streamsize headBytes = 4096;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(headBytes, '\0');
+    stream.read(head.data(), headBytes);
+    head.resize(static_cast<size_t>(stream.gcount()));
+    return parseDictVersion(head);
+}
+
+/// What the worker needs to know. It reads no settings of its own: the main thread may change them meanwhile.
+struct Source {
+    fs::path builtIn;
+    std::optional<fs::path> user;
+};
+
+} // namespace
+
+struct DictReading {
+    enum class UserFile { unused, absent, read, faulty, damaged };
+
+    std::optional<fs::path> user;
+    UserFile userFile = UserFile::unused;
+    std::optional<Dict> dict;
+    WordList words;
+};
+
+namespace {
+
+using UserFile = DictReading::UserFile;
+
+/// The user's dictionary when its file holds at least one word.
+std::optional<Dict> readUserDict(const fs::path& file, UserFile& outcome) {
     if (std::error_code error; !fs::exists(file, error)) {
-        logLine(Language::localization(
-            {"нет словаря на диске используется основной словарь", "no dictionary on disk, the basic one is used"}));
+        outcome = UserFile::absent;
         return std::nullopt;
     }
-    logLine(Language::localization({"загрузка словаря с диска ", "loading the dictionary from disk "}) + file.string());
     std::optional<Dict> dict = parseDict(readFile(file).value_or(""));
-    if (dict && dict->FullDict.size() > 0)
-        return dict;
-    logWarning(
-        Language::localization({"ошибка пользовательского словаря на диске", "the user dictionary on disk is faulty"}));
-    // The next added word would overwrite whatever can still be rescued from it.
-    if (!dict)
-        moveAside(file);
-    return std::nullopt;
+    outcome = !dict ? UserFile::damaged : dict->FullDict.size() > 0 ? UserFile::read : UserFile::faulty;
+    return outcome == UserFile::read ? std::move(dict) : std::nullopt;
+}
+
+DictReading read(const Source& source) {
+    DictReading reading{.user = source.user};
+    if (source.user)
+        reading.dict = readUserDict(*source.user, reading.userFile);
+    if (!reading.dict)
+        reading.dict = readBuiltIn(source.builtIn);
+    reading.words = WordList(reading.dict->FullDict);
+    // Reading the file took twice the dictionary's own memory.
+    releaseFreeMemory();
+    return reading;
 }
 
 std::string randomWord(const WordList& list, int length) {
@@ -62,39 +101,71 @@ void WordController::PrepareDict(bool useUserDict) {
     userdict = useUserDict;
     _loadedLanguage = CoreConfigController::SystemLanguageForTypeGame();
     // Let go first, so that two dictionaries are never in memory together.
+    if (_reading)
+        _reading->wait();
+    _reading.reset();
     OnlyWordDict = std::make_shared<WordList>();
     FullDict.reset();
 
-    if (userdict)
-        FullDict = readUserDict(_loadedLanguage);
-    if (FullDict) {
-        VerFullDict = parseDictVersion(readAsset(builtInName(_loadedLanguage)));
-    } else {
-        FullDict = readBuiltIn(_loadedLanguage);
-        VerFullDict = FullDict->versdict;
-    }
-    OnlyWordDict = std::make_shared<WordList>(FullDict->FullDict);
-    // Reading the file took twice the dictionary's own memory.
-    releaseFreeMemory();
+    const fs::path builtIn = assetPath(builtInName(_loadedLanguage));
+    VerFullDict = builtInVersion(builtIn);
+    auto task = std::make_shared<std::packaged_task<DictReading()>>(
+        [source = Source{builtIn, userdict ? std::optional(userFile(_loadedLanguage)) : std::nullopt}] {
+            return read(source);
+        });
+    _reading = std::make_shared<std::future<DictReading>>(task->get_future());
+    // Only the latest reading is taken in, and only while this controller lives, which owns it.
+    tasks().run([task] { (*task)(); },
+                [this, reading = std::weak_ptr(_reading)] {
+                    if (!reading.expired())
+                        awaitDict();
+                });
+}
+
+void WordController::awaitDict() {
+    if (const auto reading = std::exchange(_reading, nullptr))
+        takeIn(reading->get());
+}
+
+void WordController::takeIn(DictReading reading) {
+    if (reading.userFile == UserFile::absent)
+        logLine(Language::localization(
+            {"нет словаря на диске используется основной словарь", "no dictionary on disk, the basic one is used"}));
+    else if (reading.userFile != UserFile::unused)
+        logLine(Language::localization({"загрузка словаря с диска ", "loading the dictionary from disk "}) +
+                reading.user->string());
+    if (reading.userFile == UserFile::faulty || reading.userFile == UserFile::damaged)
+        logWarning(Language::localization(
+            {"ошибка пользовательского словаря на диске", "the user dictionary on disk is faulty"}));
+    // The next added word would overwrite whatever can still be rescued from it.
+    if (reading.userFile == UserFile::damaged)
+        moveAside(*reading.user);
+
+    FullDict = std::move(reading.dict);
+    OnlyWordDict = std::make_shared<WordList>(std::move(reading.words));
     logLine(Language::localization({"словарь загружен ", "dictionary loaded "}) +
             std::to_string(FullDict->FullDict.size()));
     logLine(fmt::format("ver {}", FullDict->versdict.ver));
 }
 
-bool WordController::CheckWordInMain(std::string_view currentword) const {
+bool WordController::CheckWordInMain(std::string_view currentword) {
+    awaitDict();
     return FullDict && FullDict->FullDict.find(toUpper(currentword));
 }
 
-std::string WordController::getDictWord(std::string_view text) const {
+std::string WordController::getDictWord(std::string_view text) {
+    awaitDict();
     const std::string_view description = FullDict ? FullDict->FullDict.find(text).value_or("") : "";
     return replaceAll(replaceAll(description, "ё", "е"), "Ё", "Е");
 }
 
-std::string WordController::GetAnyWordByLenght(int Lenght) const {
+std::string WordController::GetAnyWordByLenght(int Lenght) {
+    awaitDict();
     std::string word = randomWord(*OnlyWordDict, Lenght);
     if (!word.empty())
         return word;
-    return randomWord(WordList(readBuiltIn(CoreConfigController::SystemLanguageForTypeGame()).FullDict), Lenght);
+    const int language = CoreConfigController::SystemLanguageForTypeGame();
+    return randomWord(WordList(readBuiltIn(assetPath(builtInName(language))).FullDict), Lenght);
 }
 
 void WordController::AddWord(std::string_view word, std::string_view dict) {
@@ -113,9 +184,12 @@ void WordController::RemoveWord(std::string_view word) {
 }
 
 WordMap& WordController::wordsToChange() {
+    awaitDict();
     // A change to nothing would be written as the user's whole dictionary.
-    if (!FullDict)
+    if (!FullDict) {
         PrepareDict(configuration().userdict);
+        awaitDict();
+    }
     return FullDict->FullDict;
 }
 

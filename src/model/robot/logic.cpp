@@ -16,6 +16,7 @@ constexpr int lastToken = 64999;
 void Logic::RunLogicTurn(int maxlength, const std::vector<std::string>& incominglist, Vec2i fieldsize, int delay,
                          Response response) {
     StopLogic();
+    coreController.wordController.awaitDict();
     _response = std::make_shared<Response>(std::move(response));
 
     const auto found = std::make_shared<std::optional<ComposedWord>>();

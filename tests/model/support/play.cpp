@@ -18,7 +18,9 @@ GameSettings settingsFor(const std::string& firstword) {
 
 void useLanguage(int language, bool userDictionary) {
     configuration().systemlanguage = Language::selectlang = language;
-    CoreController::CoreBuild().wordController.PrepareDict(userDictionary);
+    WordController& words = CoreController::CoreBuild().wordController;
+    words.PrepareDict(userDictionary);
+    words.awaitDict();
 }
 
 void playWord(const ComposedWord& move) {
