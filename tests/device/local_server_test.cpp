@@ -65,6 +65,7 @@ protected:
 TEST_F(LocalServer, RunsWhileAnyGameUsesItAndStopsAfterTheLast) {
     const int port = freePort();
     auto first = std::make_unique<LocalServerUse>(place("first", port));
+    first->awaitStart();
     ASSERT_TRUE(answersOnLoopback(port));
     EXPECT_THAT(environment.log, HasSubstr(fmt::format("runs at 127.0.0.1:{}", port)));
     {
@@ -77,9 +78,21 @@ TEST_F(LocalServer, RunsWhileAnyGameUsesItAndStopsAfterTheLast) {
     EXPECT_TRUE(stopsAnswering(port));
 
     {
-        const LocalServerUse again(place("again", port));
+        LocalServerUse again(place("again", port));
+        again.awaitStart();
         EXPECT_TRUE(answersOnLoopback(port)) << "a game after the last one starts a server anew";
         EXPECT_TRUE(fs::exists(folder.path() / "again"));
+    }
+    EXPECT_TRUE(stopsAnswering(port));
+}
+
+TEST_F(LocalServer, AGameThatComesWhileTheServerStartsUsesIt) {
+    const int port = freePort();
+    {
+        const LocalServerUse first(place("first", port));
+        const LocalServerUse second(place("second", port));
+        EXPECT_TRUE(answersOnLoopback(port));
+        EXPECT_FALSE(fs::exists(folder.path() / "second"));
     }
     EXPECT_TRUE(stopsAnswering(port));
 }
@@ -100,7 +113,8 @@ TEST_F(LocalServer, SaysWhyNoneAnswers) {
         LocalServerPlace missing = place("server", freePort());
         missing.program = program;
         environment.log.clear();
-        const LocalServerUse use(missing);
+        LocalServerUse use(missing);
+        use.awaitStart();
         EXPECT_FALSE(answersOnLoopback(missing.port));
         EXPECT_THAT(environment.log, HasSubstr(reason));
     }

@@ -142,10 +142,10 @@ int startWatchedServer(const LocalServerPlace& place, const fs::path& lockFile) 
     return ends[0];
 }
 
-/// Until the server answers, or its watcher ends, or the time is up.
-bool awaitServer(int port, int watcher) {
+/// Until the server answers, or its watcher ends, or the time is up, or the wait is stopped.
+bool awaitServer(int port, int watcher, const std::stop_token& stop) {
     pollfd watching{.fd = watcher, .events = POLLIN};
-    for (const auto deadline = Clock::now() + startTime; Clock::now() < deadline;) {
+    for (const auto deadline = Clock::now() + startTime; Clock::now() < deadline && !stop.stop_requested();) {
         if (answersOnLoopback(port))
             return true;
         if (poll(&watching, 1, 50) > 0)
@@ -172,7 +172,7 @@ std::optional<fs::path> serverProgram() {
 
 } // namespace
 
-LocalServerUse::LocalServerUse(const LocalServerPlace& place) : _port(place.port) {
+LocalServerUse::LocalServerUse(const LocalServerPlace& place) {
     std::error_code error;
     if (fs::create_directories(place.locks, error))
         fs::permissions(place.locks, fs::perms::owner_all, error);
@@ -188,28 +188,42 @@ LocalServerUse::LocalServerUse(const LocalServerPlace& place) : _port(place.port
     // In this order, always: a watcher that holds the first exclusively is stopping its server.
     lock(_lock, LOCK_SH);
     lock(starting, LOCK_EX);
-    if (!answersOnLoopback(_port)) {
-        if (place.program.empty())
-            logLine(fmt::format("Nothing answers at 127.0.0.1:{} and no game server is installed, so online play "
-                                "will not work",
-                                _port));
-        else
-            start(place, lockFile);
+    if (answersOnLoopback(place.port)) {
+        close(starting);
+    } else if (place.program.empty()) {
+        close(starting);
+        logLine(
+            fmt::format("Nothing answers at 127.0.0.1:{} and no game server is installed, so online play will not work",
+                        place.port));
+    } else {
+        start(place, lockFile, starting);
     }
-    close(starting);
 }
 
-void LocalServerUse::start(const LocalServerPlace& place, const fs::path& lockFile) const {
+void LocalServerUse::start(const LocalServerPlace& place, const fs::path& lockFile, int starting) {
     const int watcher = startWatchedServer(place, lockFile);
-    const bool started = watcher >= 0 && awaitServer(_port, watcher);
-    close(watcher);
-    logLine(
-        started
-            ? fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", _port, place.data.string())
-            : fmt::format("The local game server did not start at 127.0.0.1:{}, so online play will not work", _port));
+    // Another game that comes meanwhile waits for `starting`, and then finds this server answering.
+    _starting = std::jthread([port = place.port, data = place.data, watcher, starting](const std::stop_token& stop) {
+        const bool started = watcher >= 0 && awaitServer(port, watcher, stop);
+        close(watcher);
+        close(starting);
+        if (stop.stop_requested())
+            return;
+        logLine(started
+                    ? fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", port, data.string())
+                    : fmt::format("The local game server did not start at 127.0.0.1:{}, so online play will not work",
+                                  port));
+    });
+}
+
+void LocalServerUse::awaitStart() {
+    if (_starting.joinable())
+        _starting.join();
 }
 
 LocalServerUse::~LocalServerUse() {
+    // Before the lock that tells the watcher that this game still uses the server.
+    _starting = {};
     close(_lock);
 }
 

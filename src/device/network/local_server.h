@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace lt {
 
@@ -23,17 +24,21 @@ struct LocalServerPlace {
 /// and it stops the server before it lets go, so a game that comes then finds nothing and starts a new one.
 class LocalServerUse {
 public:
-    /// Waits up to 10 s for a server that it starts to answer. Logs why, when no server answers then.
+    /// Starts a server when nothing answers, and waits up to 10 s for it to answer on a thread of its own, so that
+    /// the game's window does not wait for it. Logs why, when no server answers then.
     explicit LocalServerUse(const LocalServerPlace& place);
     LocalServerUse(const LocalServerUse&) = delete;
     LocalServerUse& operator=(const LocalServerUse&) = delete;
     ~LocalServerUse();
 
-private:
-    void start(const LocalServerPlace& place, const std::filesystem::path& lockFile) const;
+    /// Until the server that it started answers, or none will. At once when it started none.
+    void awaitStart();
 
-    int _port;
+private:
+    void start(const LocalServerPlace& place, const std::filesystem::path& lockFile, int starting);
+
     int _lock = -1;
+    std::jthread _starting;
 };
 
 /// Whether something takes connections at 127.0.0.1:`port`.
