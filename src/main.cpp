@@ -39,7 +39,11 @@ void play(const LaunchOptions& options) {
     const auto art = makeCairoArt();
     const auto typesetter = makePangoTypesetter();
     const auto audio = makeOpenAlAudio(environment.folders.assets);
-    CurlHttp http(wakeMainLoop);
+    // The window does not wait for a local server that is starting, but the first request does.
+    CurlHttp http(wakeMainLoop, [&localServer] {
+        if (localServer)
+            localServer->awaitStart();
+    });
     const auto keyStore = makeDesktopKeyStore(dataFolder());
     if (std::filesystem::exists(assetPath("Icons/app.svg")))
         window.setIcon(*art->asset("Icons/app"));

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <gmock/gmock.h>
+#include <latch>
 #include <microhttpd.h>
 #include <thread>
 
@@ -130,6 +131,19 @@ TEST_F(CurlHttpTest, DroppingATransferAbortsIt) {
     transfer.reset();
     http.finishRequests();
     EXPECT_EQ(wakes, 0);
+}
+
+TEST_F(CurlHttpTest, NoRequestGoesOutBeforeWhatTheRequestsNeedIsReady) {
+    std::latch ready(1);
+    CurlHttp waiting({}, [&ready] { ready.wait(); });
+    const auto held = waiting.send({server.url("/avatar")});
+    // Time enough for the held request to arrive as well, were it not held.
+    EXPECT_TRUE(fetch({server.url("/avatar")}).ok());
+    EXPECT_EQ(server.requests, 1);
+    ready.count_down();
+    waiting.finishRequests();
+    EXPECT_TRUE(held->reply() && held->reply()->ok());
+    EXPECT_EQ(server.requests, 2);
 }
 
 TEST_F(CurlHttpTest, AForgottenRequestArrivesAtExitAndCannotHoldItUp) {

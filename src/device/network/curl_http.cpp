@@ -42,7 +42,8 @@ void blockBrokenPipeSignal() {
 
 class CurlHttp::Worker {
 public:
-    explicit Worker(std::function<void()> waker) : _waker(std::move(waker)) {
+    Worker(std::function<void()> waker, std::function<void()> beforeFirst)
+        : _waker(std::move(waker)), _beforeFirst(std::move(beforeFirst)) {
         curl_share_setopt(_cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         _thread = std::jthread([this](std::stop_token stop) { run(stop); });
     }
@@ -75,6 +76,8 @@ private:
 
     void run(std::stop_token stop) {
         blockBrokenPipeSignal();
+        if (_beforeFirst)
+            _beforeFirst();
         const std::stop_callback onStop(stop, [this] { wake(); });
         while (!stop.stop_requested()) {
             admitWaiting();
@@ -117,6 +120,7 @@ private:
     }
 
     const std::function<void()> _waker;
+    const std::function<void()> _beforeFirst;
     const CurlLibrary _library;
     const Handle<CURLSH, curl_share_cleanup> _cookies{curl_share_init()};
     const Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
@@ -145,13 +149,14 @@ private:
     std::shared_ptr<Exchange> _exchange;
 };
 
-CurlHttp::CurlHttp(std::function<void()> waker) : _waker(std::move(waker)) {}
+CurlHttp::CurlHttp(std::function<void()> waker, std::function<void()> beforeFirst)
+    : _waker(std::move(waker)), _beforeFirst(std::move(beforeFirst)) {}
 
 CurlHttp::~CurlHttp() = default;
 
 CurlHttp::Worker& CurlHttp::worker() {
     if (!_worker)
-        _worker = std::make_unique<Worker>(_waker);
+        _worker = std::make_unique<Worker>(_waker, _beforeFirst);
     return *_worker;
 }
 

@@ -9,8 +9,9 @@ namespace lt {
 /// HTTP and HTTPS through libcurl, on a thread that starts with the first request.
 class CurlHttp final : public Http {
 public:
-    /// `waker` is called on that thread whenever a request has finished.
-    explicit CurlHttp(std::function<void()> waker = {});
+    /// `waker` is called on that thread whenever a request has finished. `beforeFirst` is called there before the
+    /// first request goes out, and may wait for what the requests need.
+    explicit CurlHttp(std::function<void()> waker = {}, std::function<void()> beforeFirst = {});
     /// Gives the requests without an owner up to a second. No transfer may outlive this.
     ~CurlHttp() override;
 
@@ -27,6 +28,7 @@ private:
     Worker& worker();
 
     std::function<void()> _waker;
+    std::function<void()> _beforeFirst;
     std::unique_ptr<Worker> _worker;
 };
 

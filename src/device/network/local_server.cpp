@@ -202,23 +202,27 @@ LocalServerUse::LocalServerUse(const LocalServerPlace& place) {
 
 void LocalServerUse::start(const LocalServerPlace& place, const fs::path& lockFile, int starting) {
     const int watcher = startWatchedServer(place, lockFile);
+    std::promise<void> over;
+    _started = over.get_future().share();
     // Another game that comes meanwhile waits for `starting`, and then finds this server answering.
-    _starting = std::jthread([port = place.port, data = place.data, watcher, starting](const std::stop_token& stop) {
+    _starting = std::jthread([port = place.port, data = place.data, watcher, starting,
+                              over = std::move(over)](const std::stop_token& stop) mutable {
         const bool started = watcher >= 0 && awaitServer(port, watcher, stop);
         close(watcher);
         close(starting);
-        if (stop.stop_requested())
-            return;
-        logLine(started
-                    ? fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", port, data.string())
-                    : fmt::format("The local game server did not start at 127.0.0.1:{}, so online play will not work",
-                                  port));
+        if (!stop.stop_requested())
+            logLine(started ? fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", port,
+                                          data.string())
+                            : fmt::format("The local game server did not start at 127.0.0.1:{}, so online play "
+                                          "will not work",
+                                          port));
+        over.set_value();
     });
 }
 
-void LocalServerUse::awaitStart() {
-    if (_starting.joinable())
-        _starting.join();
+void LocalServerUse::awaitStart() const {
+    if (_started.valid())
+        _started.wait();
 }
 
 LocalServerUse::~LocalServerUse() {

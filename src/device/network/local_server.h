@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -31,13 +32,14 @@ public:
     LocalServerUse& operator=(const LocalServerUse&) = delete;
     ~LocalServerUse();
 
-    /// Until the server that it started answers, or none will. At once when it started none.
-    void awaitStart();
+    /// Until the server that it started answers, or none will. At once when it started none. Safe on any thread.
+    void awaitStart() const;
 
 private:
     void start(const LocalServerPlace& place, const std::filesystem::path& lockFile, int starting);
 
     int _lock = -1;
+    std::shared_future<void> _started;
     std::jthread _starting;
 };
 
