@@ -40,9 +40,9 @@ void play(const LaunchOptions& options) {
     const auto typesetter = makePangoTypesetter();
     const auto audio = makeOpenAlAudio(environment.folders.assets);
     // The window does not wait for a local server that is starting, but the first request does.
-    CurlHttp http(wakeMainLoop, [&localServer] {
+    CurlHttp http(wakeMainLoop, [&localServer](const std::stop_token& stop) {
         if (localServer)
-            localServer->awaitStart();
+            localServer->awaitStart(stop);
     });
     const auto keyStore = makeDesktopKeyStore(dataFolder());
     if (std::filesystem::exists(assetPath("Icons/app.svg")))

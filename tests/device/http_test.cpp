@@ -135,7 +135,7 @@ TEST_F(CurlHttpTest, DroppingATransferAbortsIt) {
 
 TEST_F(CurlHttpTest, NoRequestGoesOutBeforeWhatTheRequestsNeedIsReady) {
     std::latch ready(1);
-    CurlHttp waiting({}, [&ready] { ready.wait(); });
+    CurlHttp waiting({}, [&ready](const std::stop_token&) { ready.wait(); });
     const auto held = waiting.send({server.url("/avatar")});
     // Time enough for the held request to arrive as well, were it not held.
     EXPECT_TRUE(fetch({server.url("/avatar")}).ok());
@@ -144,6 +144,20 @@ TEST_F(CurlHttpTest, NoRequestGoesOutBeforeWhatTheRequestsNeedIsReady) {
     waiting.finishRequests();
     EXPECT_TRUE(held->reply() && held->reply()->ok());
     EXPECT_EQ(server.requests, 2);
+}
+
+TEST_F(CurlHttpTest, TheEndStopsTheWaitBeforeTheFirstRequest) {
+    std::atomic<bool> stopped = false;
+    {
+        CurlHttp waiting({}, [&stopped](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+        });
+        waiting.sendAndForget({server.url("/avatar")});
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(server.requests, 0);
 }
 
 TEST_F(CurlHttpTest, AForgottenRequestArrivesAtExitAndCannotHoldItUp) {

@@ -42,7 +42,7 @@ void blockBrokenPipeSignal() {
 
 class CurlHttp::Worker {
 public:
-    Worker(std::function<void()> waker, std::function<void()> beforeFirst)
+    Worker(std::function<void()> waker, BeforeFirst beforeFirst)
         : _waker(std::move(waker)), _beforeFirst(std::move(beforeFirst)) {
         curl_share_setopt(_cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         _thread = std::jthread([this](std::stop_token stop) { run(stop); });
@@ -77,7 +77,7 @@ private:
     void run(std::stop_token stop) {
         blockBrokenPipeSignal();
         if (_beforeFirst)
-            _beforeFirst();
+            _beforeFirst(stop);
         const std::stop_callback onStop(stop, [this] { wake(); });
         while (!stop.stop_requested()) {
             admitWaiting();
@@ -120,7 +120,7 @@ private:
     }
 
     const std::function<void()> _waker;
-    const std::function<void()> _beforeFirst;
+    const BeforeFirst _beforeFirst;
     const CurlLibrary _library;
     const Handle<CURLSH, curl_share_cleanup> _cookies{curl_share_init()};
     const Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
@@ -149,7 +149,7 @@ private:
     std::shared_ptr<Exchange> _exchange;
 };
 
-CurlHttp::CurlHttp(std::function<void()> waker, std::function<void()> beforeFirst)
+CurlHttp::CurlHttp(std::function<void()> waker, BeforeFirst beforeFirst)
     : _waker(std::move(waker)), _beforeFirst(std::move(beforeFirst)) {}
 
 CurlHttp::~CurlHttp() = default;

@@ -220,9 +220,12 @@ void LocalServerUse::start(const LocalServerPlace& place, const fs::path& lockFi
     });
 }
 
-void LocalServerUse::awaitStart() const {
-    if (_started.valid())
-        _started.wait();
+void LocalServerUse::awaitStart(const std::stop_token& stop) const {
+    if (!_started.valid())
+        return;
+    constexpr auto glance = std::chrono::milliseconds(20);
+    while (_started.wait_for(glance) != std::future_status::ready && !stop.stop_requested()) {
+    }
 }
 
 LocalServerUse::~LocalServerUse() {

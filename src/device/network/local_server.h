@@ -32,8 +32,9 @@ public:
     LocalServerUse& operator=(const LocalServerUse&) = delete;
     ~LocalServerUse();
 
-    /// Until the server that it started answers, or none will. At once when it started none. Safe on any thread.
-    void awaitStart() const;
+    /// Until the server that it started answers, or none will, or `stop` is asked. At once when it started none. Safe
+    /// on any thread.
+    void awaitStart(const std::stop_token& stop = {}) const;
 
 private:
     void start(const LocalServerPlace& place, const std::filesystem::path& lockFile, int starting);
