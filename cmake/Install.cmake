@@ -6,11 +6,14 @@ set(debian ${PROJECT_SOURCE_DIR}/cmake/debian)
 set(made ${PROJECT_BINARY_DIR}/package)
 set(gamedoc ${CMAKE_INSTALL_DATADIR}/doc/lettertrail)
 set(serverdoc ${CMAKE_INSTALL_DATADIR}/doc/lettertrail-server)
+set(assetFolder share/games/lettertrail)
 
-# The game looks for its assets in ../share/lettertrail and for the server in ../bin, so an installation can be moved
-# as a whole.
+# A game's program goes into games and its own files into share/games, as Debian places them: apart from the
+# player's data, which with the prefix ~/.local lies in ~/.local/share/lettertrail, so that deleting that to start
+# afresh leaves the installation whole. The game and the server look for the assets in ../share/games/lettertrail,
+# and the game for the server in ../bin, so an installation can be moved as a whole.
 install(TARGETS lettertrail DESTINATION games COMPONENT game)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/lettertrail COMPONENT game
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${assetFolder} COMPONENT game
   PATTERN CMakeFiles EXCLUDE PATTERN "*.cmake" EXCLUDE
   # The pages read the font from the system's font package, which the game depends on too.
   PATTERN Fonts EXCLUDE)

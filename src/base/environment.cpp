@@ -80,7 +80,8 @@ std::string readAsset(std::string_view name) {
 
 fs::path defaultAssetFolder() {
     const fs::path beside = programFolder() / "assets";
-    const fs::path installed = programFolder().parent_path() / "share" / "lettertrail";
+    // Apart from the data folder, which with the prefix ~/.local is ~/.local/share/lettertrail.
+    const fs::path installed = programFolder().parent_path() / "share" / "games" / "lettertrail";
     return !fs::exists(beside) && fs::exists(installed) ? installed : beside;
 }
 

@@ -39,7 +39,7 @@ std::filesystem::path assetPath(std::string_view name);
 /// Throws, naming the file, when it is missing.
 std::string readAsset(std::string_view name);
 
-/// Beside the program in a build folder, else in the installation's shared data.
+/// Beside the program in a build folder, else in the installation's share/games/lettertrail.
 std::filesystem::path defaultAssetFolder();
 /// Our folder in the user's XDG data folder.
 std::filesystem::path defaultDataFolder();
