@@ -3,6 +3,7 @@
 #include "engine/controls/dropdown.h"
 #include "menus/menus_fixture.h"
 #include "menus/settings/menu_config_system.h"
+#include "model/storage/stored_record.h"
 #include "ui/widgets/my_dropdown.h"
 
 namespace lt {
@@ -73,10 +74,10 @@ TEST_F(Settings, KeyboardOptionsOpenAPreviewAndQwertyFixesTheRows) {
 }
 
 TEST_F(Settings, ALanguageChangeTranslatesTheOpenScreenAndSwapsTheDictionary) {
-    std::vector<std::string>& names = configuration().playersname;
-    names[2] = "Ann";
-    names[3] = "Player12x";
+    CoreConfigController::CoreBuild().ChooseName(2, "Ann");
+    CoreConfigController::CoreBuild().ChooseName(3, "Player12x");
     choose("Button_changelang", "РУС");
+    const std::vector<std::string>& names = configuration().playersname;
     EXPECT_TRUE(sees("Настройки"));
     EXPECT_EQ(names[0], "Игрок1") << "a name that the game gave takes the new language";
     EXPECT_EQ(names[9], "Игрок10");
@@ -86,6 +87,36 @@ TEST_F(Settings, ALanguageChangeTranslatesTheOpenScreenAndSwapsTheDictionary) {
     EXPECT_FALSE(core().wordController.CheckWordInMain("word"));
     restart();
     EXPECT_TRUE(sees("С роботом"));
+}
+
+TEST_F(Settings, ANameThatTheGameGaveTakesItsStatisticsIntoTheOtherLanguage) {
+    const auto line = [](const std::string& name, int experience, int wins) {
+        return Player{.pname = name, .playerStatistics = {.exp = experience, .win = wins, .bestword = "WORD"}};
+    };
+    const std::string table = CoreScoreController::SetLocalScoreName(GameType::friends, {5, 5}, 1, false);
+    choose("Button_changelang", "РУС");
+    CoreConfigController::CoreBuild().ChooseName(6, "Player7");
+    // A line that an earlier version split off under the translated name is counted in too.
+    storeRecord(table, BestScore{{line("Игрок1", 12, 1), line("Player1", 5, 1), line("Игрок2", 3, 0)}});
+
+    choose("Button_changelang", "ENG");
+    const std::vector<std::string>& names = configuration().playersname;
+    EXPECT_EQ(names[0], "Player1");
+    EXPECT_EQ(names[6], "Player7") << "typed, and so kept as typed";
+    const auto lines = [&] {
+        std::vector<std::pair<std::string, int>> found;
+        for (const Player& player : CoreScoreController::LoadLocalStatistics(table).players)
+            found.emplace_back(player.pname, player.playerStatistics.exp);
+        return found;
+    };
+    EXPECT_THAT(lines(), ElementsAre(std::pair{"Player1", 17}, std::pair{"Player2", 3}));
+
+    choose("Button_changelang", "РУС");
+    EXPECT_EQ(names[0], "Игрок1");
+    EXPECT_EQ(names[6], "Player7");
+    EXPECT_THAT(lines(), ElementsAre(std::pair{"Игрок1", 17}, std::pair{"Игрок2", 3}));
+    restart();
+    EXPECT_EQ(configuration().playersname[6], "Player7") << "which names were typed outlives a restart";
 }
 
 TEST_F(Settings, TheUserDictionaryCanBeSwitchedOffAndReset) {

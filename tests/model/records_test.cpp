@@ -37,7 +37,7 @@ TEST_F(Records, TheStoresAreWrittenWithEveryKeyInOrder) {
               R"("typedwordlikemarker":true,"wavefield":true,"userdict":true,"longname":false,)"
               R"("flylettereffect":true,"selectmarkernodiagonal":0,"selectmarkerdiagonal":0,"typeinsertcell":true,)"
               R"("drawline":true,"bgfield":true,"smoothturncell":true,"robotintopscore":true,)"
-              R"("offsetfinger":{"x":0.0,"y":0.0,"z":0.0}})");
+              R"("offsetfinger":{"x":0.0,"y":0.0,"z":0.0},"givennames":[]})");
     EXPECT_EQ(toJson(CoreSetSettingsController::GameSetSettings{}),
               R"({"indexfieldsize":{"x":3,"y":3},"firstword":"","indexcountplayers":0,"idextimer":6,)"
               R"("diagonal":false,"onlyfriends":false})");

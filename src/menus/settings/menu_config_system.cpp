@@ -233,7 +233,8 @@ void MenuConfigSystem::askLanguage() {
 
 void MenuConfigSystem::AskSelectLang(int language) {
     Language::selectlang = language;
-    CoreConfigController::TranslateDefaultNames(coreConfigController.configSystem.playersname);
+    // The local score tables know a player by name: the names that follow the language take their lines along.
+    coreController.scoreController.RenameLocalPlayers(coreConfigController.FollowLanguage());
     storeSetting(&ConfigSystem::systemlanguage, language);
     GlobalChangeLang();
     SetConfig();

@@ -55,8 +55,7 @@ void MenuNameEdit::ActionOnEndEditNames(int index) {
         if (std::ranges::count(names, name) > 0) {
             PopupMessage::Build()->SetTextFast(LocalizationText::index40_15(), ColorController::Popup1);
         } else {
-            names[index] = name;
-            coreConfigController.Save();
+            coreConfigController.ChooseName(index, name);
         }
     }
     input.setTextWithoutNotify(names.at(index));

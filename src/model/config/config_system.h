@@ -68,6 +68,9 @@ struct ConfigSystem {
     bool smoothturncell = true;     ///< markers, arrows and cells animate
     bool robotintopscore = true;
     Offset offsetfinger;
+    /// By seat, 1 where the name is the one that the game gave, which follows the language, and 0 where the player
+    /// chose it.
+    std::vector<int> givennames;
 
     bool operator==(const ConfigSystem&) const = default;
     void fields(auto& field) {
@@ -106,6 +109,7 @@ struct ConfigSystem {
         field("smoothturncell", smoothturncell);
         field("robotintopscore", robotintopscore);
         field("offsetfinger", offsetfinger);
+        field("givennames", givennames);
     }
 };
 

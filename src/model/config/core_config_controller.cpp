@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 
 namespace lt {
 namespace {
@@ -17,6 +18,32 @@ constexpr size_t keyboardLayouts = 2;
 
 std::string defaultName(size_t number) {
     return fmt::format("{}{}", LocalizationText::index40_16(), number);
+}
+
+/// The number of a default name in either language ("Player7", "Игрок7"), or nothing for any other name.
+std::optional<std::string_view> defaultNumber(std::string_view name) {
+    for (const std::string& stem : LocalizationText::index40_16_forms()) {
+        const std::string_view number = name.substr(std::min(stem.size(), name.size()));
+        if (name.starts_with(stem) && !number.empty() &&
+            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            return number;
+    }
+    return std::nullopt;
+}
+
+/// One default name in two languages.
+bool sameDefaultName(std::string_view a, std::string_view b) {
+    const std::optional<std::string_view> number = defaultNumber(a);
+    return number && number == defaultNumber(b);
+}
+
+/// A list stored before the game kept which names it gave is read by their form: a default name with its seat's own
+/// number was given. Seats added since are read the same way.
+void markGivenNames(ConfigSystem& record) {
+    std::vector<int>& given = record.givennames;
+    for (size_t seat = given.size(); seat < record.playersname.size(); ++seat)
+        given.push_back(defaultNumber(record.playersname[seat]) == std::to_string(seat + 1) ? 1 : 0);
+    given.resize(record.playersname.size());
 }
 
 void repairIndexes(ConfigSystem& record, size_t themeCount) {
@@ -80,20 +107,41 @@ bool CoreConfigController::CheckListNamesInStartConfig(std::vector<std::string>&
     return replaced;
 }
 
-bool CoreConfigController::TranslateDefaultNames(std::vector<std::string>& stringlist) {
-    const auto given = [](const std::string& name, const std::string& stem) {
-        const std::string_view number = std::string_view(name).substr(std::min(stem.size(), name.size()));
-        return name.starts_with(stem) && !number.empty() &&
-               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    bool changed = false;
-    for (std::string& name : stringlist)
-        for (const std::string& stem : LocalizationText::index40_16_forms())
-            if (given(name, stem) && stem != LocalizationText::index40_16()) {
-                name = LocalizationText::index40_16() + name.substr(stem.size());
-                changed = true;
-            }
-    return CheckListNamesInStartConfig(stringlist) || changed;
+std::vector<CoreConfigController::Rename> CoreConfigController::FollowLanguage() {
+    std::vector<std::string>& names = configSystem.playersname;
+    markGivenNames(configSystem);
+    const std::vector<std::string> before = names;
+    for (size_t seat = 0; seat < names.size(); ++seat)
+        if (configSystem.givennames[seat])
+            names[seat].clear();
+    // A name that the player chose is never the one to give way.
+    for (size_t seat = 0; seat < names.size(); ++seat)
+        if (configSystem.givennames[seat]) {
+            const std::string own = defaultName(seat + 1);
+            names[seat] = std::ranges::count(names, own) > 0 ? AddDefaultName(names) : own;
+        }
+    std::vector<Rename> renames;
+    for (size_t seat = 0; seat < names.size(); ++seat)
+        if (before[seat] != names[seat])
+            renames.push_back({before[seat], names[seat]});
+    return renames;
+}
+
+void CoreConfigController::ChooseName(size_t index, std::string name) {
+    markGivenNames(configSystem);
+    configSystem.playersname.at(index) = std::move(name);
+    configSystem.givennames.at(index) = 0;
+    Save();
+}
+
+std::string CoreConfigController::CurrentName(const std::string& name) const {
+    const std::vector<std::string>& names = configSystem.playersname;
+    if (std::ranges::count(names, name) > 0)
+        return name;
+    for (size_t seat = 0; seat < names.size() && seat < configSystem.givennames.size(); ++seat)
+        if (configSystem.givennames[seat] && sameDefaultName(name, names[seat]))
+            return names[seat];
+    return name;
 }
 
 int CoreConfigController::CheckMatchInsideArray(const std::vector<std::string>& stringlist) {

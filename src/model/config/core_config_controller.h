@@ -37,8 +37,19 @@ public:
 
     /// Makes the list one distinct name for every possible seat. True when it held a duplicate.
     static bool CheckListNamesInStartConfig(std::vector<std::string>& stringlist);
-    /// The names that the game gave, in either language, take the present language's form. Whether any changed.
-    static bool TranslateDefaultNames(std::vector<std::string>& stringlist);
+    /// A name that the game gave, before and after a change of language.
+    struct Rename {
+        std::string from;
+        std::string to;
+    };
+    /// The names that the game gave take the present language's form; the ones the player chose stay as typed.
+    /// Answers what changed, so that whatever knows a player by name can follow.
+    std::vector<Rename> FollowLanguage();
+    /// Seat `index` takes the name that the player typed, and keeps it in every language.
+    void ChooseName(size_t index, std::string name);
+    /// The name that a player of an earlier game goes by now: a name that the game gave, in another language, is
+    /// the same name in this one.
+    std::string CurrentName(const std::string& name) const;
     /// The position of the second name of the first equal pair, or -1.
     static int CheckMatchInsideArray(const std::vector<std::string>& stringlist);
     /// The first default name that the list lacks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/config/core_config_controller.h"
 #include "model/game/game.h"
 
 #include <optional>
@@ -64,6 +65,9 @@ public:
     void SaveLocalStatistics() const;
     /// Deletes every local table.
     static void DropScores();
+    /// Every local table's line of a local player named `from` goes by `to`; where `to` has a line already, the two
+    /// are added up.
+    static void RenameLocalPlayers(const std::vector<CoreConfigController::Rename>& renames);
 
     static std::string SetOnlineScoreName(Vec2i size, int lang, bool diagonal);
     /// The same with another prefix than this installation's.

@@ -22,6 +22,50 @@ Player* lineOf(const Player& player, BestScore& table) {
     return found == table.players.end() ? nullptr : &*found;
 }
 
+template <typename Visit>
+void forEachLocalTable(Visit visit) {
+    using enum GameType;
+    for (const GameType type : {single, friends, online, tutorial, none})
+        for (const int side : options::boardSides)
+            for (const int lang : options::languages)
+                for (const bool diagonal : {false, true})
+                    visit(CoreScoreController::SetLocalScoreName(type, {side, side}, lang, diagonal));
+}
+
+int gamesOf(const PlayerStatistics& statistics) {
+    return statistics.win + statistics.lose + statistics.draw;
+}
+
+/// Two lines of one player: the counts add up, and the rating is the one of more games.
+void addUp(PlayerStatistics& into, const PlayerStatistics& from) {
+    if (gamesOf(from) > gamesOf(into)) {
+        into.elo = from.elo;
+        into.rating = from.rating;
+    }
+    into.exp += from.exp;
+    into.win += from.win;
+    into.lose += from.lose;
+    into.draw += from.draw;
+    into.bestword = CoreScoreController::CompareBestWord(from.bestword, into.bestword).word;
+    into.date = std::max(into.date, from.date);
+}
+
+bool rename(BestScore& table, const std::string& from, const std::string& to) {
+    const auto named = [](const std::string& name) {
+        return [&name](const Player& line) { return line.pname == name && line.playertype == PlayerType::local; };
+    };
+    const auto old = std::ranges::find_if(table.players, named(from));
+    if (old == table.players.end())
+        return false;
+    if (const auto same = std::ranges::find_if(table.players, named(to)); same != table.players.end()) {
+        addUp(same->playerStatistics, old->playerStatistics);
+        table.players.erase(old);
+    } else {
+        old->pname = to;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string CoreScoreController::SetLocalScoreName(GameType type, Vec2i size, int lang, bool diagonal) {
@@ -75,13 +119,24 @@ void CoreScoreController::SaveLocalStatistics() const {
 }
 
 void CoreScoreController::DropScores() {
-    using enum GameType;
-    for (const GameType type : {single, friends, online, tutorial, none})
-        for (const int side : options::boardSides)
-            for (const int lang : options::languages)
-                for (const bool diagonal : {false, true})
-                    preferences().remove(SetLocalScoreName(type, {side, side}, lang, diagonal));
+    forEachLocalTable([](const std::string& key) { preferences().remove(key); });
     preferences().flush();
+}
+
+void CoreScoreController::RenameLocalPlayers(const std::vector<CoreConfigController::Rename>& renames) {
+    if (renames.empty())
+        return;
+    const Preferences::Batch together(preferences());
+    forEachLocalTable([&](const std::string& key) {
+        std::optional<BestScore> table = CheckSavedStatistics(key);
+        if (!table)
+            return;
+        bool changed = false;
+        for (const auto& [from, to] : renames)
+            changed = rename(*table, from, to) || changed;
+        if (changed)
+            storeRecord(key, *table);
+    });
 }
 
 } // namespace lt

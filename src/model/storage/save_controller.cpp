@@ -34,6 +34,15 @@ void dropDamagedStates(const std::string& slotname) {
     SaveController::SaveSlot(slotname, slot);
 }
 
+/// A game saved before a change of language goes on under the names that its players go by now, so that its end
+/// counts in their lines of the score table.
+void followGivenNames(Game& game) {
+    const CoreConfigController& config = CoreConfigController::CoreBuild();
+    for (Player& player : game.players.playerslist)
+        if (player.playertype == PlayerType::local)
+            player.pname = config.CurrentName(player.pname);
+}
+
 /// The slot stored last, as stored and as read: every hand-over adds to it, and need not read it back.
 struct StoredSlot {
     std::string key;
@@ -61,9 +70,10 @@ void SaveController::GameStateAddSave(int maxload) const {
 bool SaveController::GameTryLoadState() {
     dropDamagedStates(gamename());
     std::optional<Game> newest = readState(GetLastRecordFromSlot(gamename()));
-    if (newest)
+    if (newest) {
+        followGivenNames(*newest);
         coreController.game = std::move(*newest);
-    else
+    } else
         SlotErase(gamename());
     return newest.has_value();
 }
@@ -74,8 +84,10 @@ SaveController::Slot SaveController::GameTryLoadSlot() const {
 
 void SaveController::GameStateBack() {
     dropDamagedStates(gamename());
-    if (std::optional<Game> earlier = readState(BackRecordFromSlot(gamename())))
+    if (std::optional<Game> earlier = readState(BackRecordFromSlot(gamename()))) {
+        followGivenNames(*earlier);
         coreController.game = std::move(*earlier);
+    }
 }
 
 bool SaveController::GameStateCheckBack() const {
