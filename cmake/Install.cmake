@@ -119,6 +119,8 @@ online play, and serves its web pages. The game starts it by itself for
 play on one computer; its systemd service, off until enabled, runs it for
 a network as a user of its own.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser, fonts-manrope")
+# The backups and the reports that docs/server.md shows are commands of the sqlite3 program.
+set(CPACK_DEBIAN_SERVER_PACKAGE_SUGGESTS sqlite3)
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA ${debian}/lettertrail-server/postinst
   ${debian}/lettertrail-server/prerm ${debian}/lettertrail-server/postrm)
 
