@@ -3,14 +3,27 @@
 #include "base/unicode.h"
 
 #include <re2/re2.h>
+#include <unicode/uchar.h>
 
 namespace lt::server {
+namespace {
+
+/// Variation selectors, joiners and the like, which change how a neighbour looks or show nothing themselves.
+std::string withoutIgnorables(std::string_view text) {
+    std::u32string letters = decodeUtf8(text);
+    std::erase_if(letters, [](char32_t letter) {
+        return u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    });
+    return encodeUtf8(letters);
+}
+
+} // namespace
 
 std::string visibleText(std::string_view text) {
     // Control, direction and zero-width characters, and the letters that fonts draw as nothing.
     static const RE2 invisible(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}\x{115F}\x{1160}\x{3164}\x{FFA0}\x{2800}])");
     static const RE2 space(R"(\p{Zs})");
-    std::string visible = replaceAll(validUtf8(text), "\n", " ");
+    std::string visible = withoutIgnorables(replaceAll(validUtf8(text), "\n", " "));
     RE2::GlobalReplace(&visible, invisible, "");
     RE2::GlobalReplace(&visible, space, " ");
     return trimmed(visible);

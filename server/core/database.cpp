@@ -82,6 +82,11 @@ CREATE INDEX accounts_by_skeleton ON accounts(skeleton);
     // null, the record holds it.
     R"(
 ALTER TABLE game_tables ADD COLUMN state TEXT;
+)",
+    // Skeletons now leave out variation selectors and the like, and fold compatibility forms before the case: the
+    // server computes them again at its start.
+    R"(
+UPDATE accounts SET skeleton = NULL;
 )"};
 
 constexpr int schemaVersion = 1 + std::ssize(migrations);

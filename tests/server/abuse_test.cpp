@@ -281,9 +281,22 @@ TEST_F(Outside, NobodyTakesARegisteredNameOrOneThatLooksLikeItOrNone) {
         return visitor.me.playername;
     };
     const std::vector<std::pair<std::string, std::string>> names{
-        {"Ann", "Player"},       {"ANN", "Player"},    {"\u0410nn", "Player"}, // a Cyrillic А
-        {"A\u200Bnn", "Player"}, {"\u202Enna", "nna"}, {"\u3164\u3164", "Player"},
-        {"\u2800", "Player"},    {"Anna", "Anna"}};
+        {"Ann", "Player"},
+        {"ANN", "Player"},
+        {"\u0410nn", "Player"}, // a Cyrillic А
+        {"A\u200Bnn", "Player"},
+        {"\u202Enna", "nna"},
+        {"\u3164\u3164", "Player"},
+        {"\u2800", "Player"},
+        {"Anna", "Anna"},
+        // Variation selectors and other marks that show nothing, and a letter of another style.
+        {"Ann\uFE0F", "Player"},
+        {"Ann\U000E0100", "Player"},
+        {"A\u034Fnn", "Player"},
+        {"Ann\u17B4", "Player"},
+        {"Ann\u180B", "Player"},
+        {"\U0001D400nn", "Player"},
+        {"\U0001D41Anna", "\U0001D41Anna"}};
     for (size_t which = 0; which < names.size(); ++which)
         EXPECT_EQ(nameOf(names[which].first, fmt::format("127.0.4.{}", which + 1)), names[which].second)
             << names[which].first;

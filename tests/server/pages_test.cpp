@@ -234,6 +234,9 @@ TEST_F(AccountPage, RenamesAndEscapesTheName) {
     EXPECT_THAT(shown(submit("rename", {{"name", "\"><i>{Аня}"}})),
                 AllOf(HasSubstr("&quot;&gt;&lt;i&gt;{Аня}"), Not(HasSubstr("<i>"))));
     EXPECT_THAT(submit("rename", {{"name", " \t"}}), HasSubstr("notice=badname."));
+    member("Bob");
+    for (const char* lookalike : {"Bob\uFE0F", "\U0001D401ob", "B\u034Fob"})
+        EXPECT_THAT(submit("rename", {{"name", lookalike}}), HasSubstr("notice=badname.")) << lookalike;
     logIn();
     EXPECT_EQ(ann.me.playername, "\"><i>{Аня}");
 }
