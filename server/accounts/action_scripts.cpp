@@ -8,6 +8,23 @@ namespace {
 
 constexpr size_t longestDescription = 4096;
 
+/// Takes an attempt of the player's and of the address's allowance, and spends neither when the other, or the report
+/// itself, is refused.
+bool takeBoth(RateLimit& byPlayer, const std::string& player, RateLimit& byOrigin, const std::string& origin,
+              const std::function<bool()>& report) {
+    if (!byPlayer.take(player))
+        return false;
+    if (!byOrigin.take(origin)) {
+        byPlayer.giveBack(player);
+        return false;
+    }
+    if (report())
+        return true;
+    byPlayer.giveBack(player);
+    byOrigin.giveBack(origin);
+    return false;
+}
+
 } // namespace
 
 ActionScripts::ActionScripts(Services& services, Router& router)
@@ -51,8 +68,8 @@ Response ActionScripts::like(const Request& request) {
 
 Response ActionScripts::complain(const Request& request) {
     const auto [sender, target] = twoAccounts(request);
-    if (!_complaintsByPlayer.take(sender) || !_complaintsByOrigin.take(request.origin) ||
-        !_services.reports.complain(sender, target))
+    if (!takeBoth(_complaintsByPlayer, sender, _complaintsByOrigin, request.origin,
+                  [&] { return _services.reports.complain(sender, target); }))
         return codeReply(code::refused);
     return codeReply(code::ok);
 }
@@ -65,8 +82,8 @@ Response ActionScripts::suggestWord(const Request& request) {
     const int lang = request.form.number("lang", options::languages.front(), options::languages.back());
     if (word.empty())
         throw BadRequest("\"word\" is missing");
-    if (!_wordsByOrigin.take(request.origin) || !_wordsByPlayer.take(sender.netindex) ||
-        !_services.reports.suggest(sender.netindex, lang, word, description))
+    if (!takeBoth(_wordsByPlayer, sender.netindex, _wordsByOrigin, request.origin,
+                  [&] { return _services.reports.suggest(sender.netindex, lang, word, description); }))
         return codeReply(code::refused);
     return codeReply(code::ok);
 }

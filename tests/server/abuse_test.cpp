@@ -261,11 +261,15 @@ TEST_F(Outside, SuggestedWordsAreBoundedByPlayerAddressAndInAll) {
     for (int word = 0; word < 20; ++word)
         ASSERT_EQ(suggest(ann, word), "0") << word;
     EXPECT_EQ(suggest(ann, 20), "1002") << "20 an hour from one player";
+    for (int word = 21; word < 150; ++word)
+        ASSERT_EQ(suggest(ann, word), "1002") << word;
+    Device bob = guest();
+    EXPECT_EQ(suggest(bob, 0), "0") << "the refused ones spent none of the address's 120";
     for (int address = 1; address <= 20; ++address) {
         Device visitor(url);
         visitor.from = fmt::format("127.0.2.{}", address);
         ASSERT_EQ(visitor.logIn(), "101");
-        EXPECT_EQ(suggest(visitor, address), address <= 10 ? "0" : "1002") << "30 waiting at most";
+        EXPECT_EQ(suggest(visitor, address), address <= 9 ? "0" : "1002") << "30 waiting at most";
     }
     EXPECT_EQ(select("SELECT count(*) FROM word_feedback"), "30");
 }
