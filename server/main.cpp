@@ -53,6 +53,9 @@ void describeLimits(CLI::App& app, Options& options) {
     app.add_option("--guesses-per-link", options.guessesPerLink, "Wrong passwords an hour on a mailed link's page")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    app.add_option("--chat-per-minute", options.chatPerMinute, "Chat lines that one seat may send in a minute")
+        ->check(CLI::Range(1, 10'000))
+        ->capture_default_str();
     app.add_option("--most-reports", options.mostReports, "Complaints, and suggested words, kept at most, each")
         ->check(CLI::Range(1, 10'000'000))
         ->capture_default_str();

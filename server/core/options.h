@@ -45,6 +45,8 @@ struct Options {
     int checksPerAccount = 16;
     /// Wrong passwords on the page of one mailed link in an hour.
     int guessesPerLink = 10;
+    /// Chat lines that one seat may send in a minute.
+    int chatPerMinute = 30;
     /// Complaints, and suggested words, that wait for the operator at most, each; and how long they are kept.
     int mostReports = 10'000;
     Duration reportsKept = std::chrono::days(90);

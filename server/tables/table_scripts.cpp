@@ -16,7 +16,7 @@ namespace {
 constexpr size_t largestInfo = 1 << 10;
 constexpr size_t largestState = 64 << 10;
 constexpr size_t longestList = 200;
-constexpr size_t fullestInbox = 50;
+constexpr int fullestInbox = 50;
 /// Longer than the game waits for an answer before it tries again.
 constexpr Duration retryWindow = 15s;
 /// Longer than a game goes on sending one line.
@@ -24,6 +24,12 @@ constexpr Duration resendWindow = 2min;
 
 Response seatReply(const char* status, const Table& table, const std::string& netindex) {
     return jsonReply(DataConnectMake{status, seatConfig(table, table.seatOf(netindex))});
+}
+
+/// Each of the others at the table may fill only their share of a player's inbox, so that none silences another.
+bool hasRoomFor(const Table& table, const Seat& addressee, const std::string& sender) {
+    const std::ptrdiff_t share = fullestInbox / std::max(table.settings.countplayers - 1, 1);
+    return std::ranges::count(addressee.inbox, sender, &NetTable::TableMessage::fromnetindex) < share;
 }
 
 bool isListed(const std::vector<std::string>& list, const std::string& netindex) {
@@ -40,7 +46,7 @@ void markFriends(NetTable::NetData& view, const std::vector<std::string>& listin
 TableScripts::TableScripts(Services& services, Router& router)
     : _sessions(services.sessions), _tables(services.tables), _accounts(services.accounts), _now(services.now),
       _seatTimeout(services.options.seatTimeout), _chatRetries(services.now, retryWindow),
-      _chatResends(services.now, resendWindow) {
+      _chatResends(services.now, resendWindow), _chatBySeat(services.now, services.options.chatPerMinute, 1min) {
     router.script("lobby/list", this, &TableScripts::list);
     router.script("lobby/make", this, &TableScripts::make);
     router.script("lobby/join", this, &TableScripts::join);
@@ -213,12 +219,14 @@ Response TableScripts::message(const Request& request) {
                                 request.form.text("messageid")};
     const int addressee = current.seatOf(line.tonetindex);
     if (addressee < 0 || addressee == seat || !chatLines().contains(line.text) ||
-        current.seats[addressee].inbox.size() >= fullestInbox)
+        !hasRoomFor(current, current.seats[addressee], line.fromnetindex))
         return codeReply(code::refused);
     // A game tries again when an answer is lost, and that line is already on its way.
     auto [repeats, key] = resends(current, line);
     if (repeats.isRepeat(key))
         return jsonReply(line);
+    if (!_chatBySeat.take(toJson(std::vector{current.id, line.fromnetindex})))
+        return codeReply(code::refused);
     Table table = current;
     line.serial = ++table.seats[addressee].chatserial;
     table.seats[addressee].inbox.push_back(line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/rate_limit.h"
 #include "server/core/repeats.h"
 #include "server/http/router.h"
 #include "server/services.h"
@@ -49,8 +50,9 @@ private:
     /// Everybody in a lobby gets the same long reply, so it is written once for each change. By gamename and language.
     std::map<std::pair<std::string, int>, WrittenList> _lists;
     unsigned _listsRevision = 0;
-    Repeats _chatRetries; ///< lines without an id, by their text
-    Repeats _chatResends; ///< lines with an id
+    Repeats _chatRetries;  ///< lines without an id, by their text
+    Repeats _chatResends;  ///< lines with an id
+    RateLimit _chatBySeat; ///< by table and sender
 };
 
 } // namespace lt::server

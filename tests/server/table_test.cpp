@@ -218,7 +218,27 @@ TEST_F(Play, AChatLineReachesOnlyItsAddresseeOnce) {
         cat.poll();
         bob.wait();
     }
-    EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(50));
+    EXPECT_EQ(cat.say(bob, "Ok").as<NetTable::TableMessage>().text, "Ok") << "ann holds only her share of the inbox";
+    const auto received = bob.poll().netdata.messagelist;
+    EXPECT_EQ(std::ranges::count(received, ann.me.netindex, &NetTable::TableMessage::fromnetindex), 25);
+    EXPECT_EQ(std::ranges::count(received, cat.me.netindex, &NetTable::TableMessage::fromnetindex), 1);
+}
+
+TEST_F(Play, ASeatSendsThirtyLinesAMinuteAndARetryIsNoNewLine) {
+    startGame(SampleGame(), {&ann, &bob});
+    for (int line = 0; line < 30; ++line) {
+        ASSERT_EQ(ann.say(bob, "Ok", std::to_string(line)).as<NetTable::TableMessage>().text, "Ok") << line;
+        bob.poll();
+    }
+    EXPECT_EQ(ann.say(bob, "Ok", "30").code(), "1002");
+    EXPECT_EQ(ann.say(bob, "Ok", "29").as<NetTable::TableMessage>().text, "Ok") << "answered as the first";
+    EXPECT_EQ(bob.say(ann, "Ok", "0").as<NetTable::TableMessage>().text, "Ok") << "each seat has its own";
+    for (int step = 0; step < 6; ++step) {
+        pass(10s);
+        ann.poll();
+        bob.poll();
+    }
+    EXPECT_EQ(ann.say(bob, "Ok", "30").as<NetTable::TableMessage>().text, "Ok");
 }
 
 TEST_F(Play, ChatCarriesTheGamesOwnLinesOnceEach) {
