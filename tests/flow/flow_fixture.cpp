@@ -43,6 +43,13 @@ void FlowFixture::play(const ComposedWord& word) {
     wait(0.5);
 }
 
+void FlowFixture::runClockTo(int seconds) {
+    for (int frames = 0; parts::game().timestreamsecond != seconds; ++frames) {
+        ASSERT_LT(frames, 2000);
+        frame();
+    }
+}
+
 void FlowFixture::skip() {
     liftCover();
     parts::buttonBar().SkipTurn();

@@ -33,6 +33,8 @@ protected:
     /// Plays the word for the turn player, lifting the cover first if it is down.
     void play(const ComposedWord& word);
     void skip();
+    /// Runs frames until the move's clock shows that many seconds left.
+    void runClockTo(int seconds);
 
     static GameController& controller() { return *GameController::Instance; }
     static Player& player(int seat) { return parts::game().players.playerslist.at(seat); }
@@ -42,10 +44,10 @@ protected:
     /// How often the log holds that text.
     size_t logged(std::string_view text) const;
 
-    Application app{devices(), Scene::referenceSize};
-
-private:
+    /// In a friends game, shows the turn player the board.
     void liftCover();
+
+    Application app{devices(), Scene::referenceSize};
 };
 
 } // namespace lt

@@ -29,12 +29,7 @@ TEST(TimeText, HasTwoDigitsOnEachSide) {
 
 TEST_F(Turns, TheTimerWarnsThenBlocksThenSkips) {
     start({.timer = 15});
-    const auto runTo = [this](int seconds) {
-        for (int frames = 0; game().timestreamsecond != seconds; ++frames) {
-            ASSERT_LT(frames, 1000);
-            frame();
-        }
-    };
+    const auto runTo = [this](int seconds) { runClockTo(seconds); };
     EXPECT_EQ(timerText(), "00:15");
     runTo(11);
     EXPECT_NE(topBar().TimerText->color(), ColorController::TIMERLeft);
@@ -57,6 +52,35 @@ TEST_F(Turns, TheTimerWarnsThenBlocksThenSkips) {
     runTo(-3);
     EXPECT_THAT(words(), ElementsAre(""));
     EXPECT_EQ(timerText(), "00:15");
+}
+
+TEST_F(Turns, TheClockRunsOnWhileAWordIsDescribedAndItsEndWaitsForTheAnswer) {
+    const auto describeInvented = [this](int secondsLeft, const std::vector<int>& cells = {10, 11, 12, 7}) {
+        trace(cells);
+        tap("Z");
+        runClockTo(secondsLeft);
+        EXPECT_TRUE(sees("This word is not in the dictionary"));
+    };
+    start({.type = GameType::friends, .timer = 15});
+    liftCover();
+    describeInvented(8);
+    EXPECT_TRUE(sees("Time left: 00:08"));
+    tap("Cancel");
+    EXPECT_TRUE(board().fieldIsActive) << "back to the board with the time really left";
+    EXPECT_EQ(timerText(), "00:08");
+
+    describeInvented(-6);
+    EXPECT_THAT(words(), IsEmpty()) << "the turn waits for the answer";
+    tap("If you want to add");
+    type("a tap with a buzz");
+    tap("Add");
+    EXPECT_THAT(words(), ElementsAre("TAPZ"));
+
+    liftCover();
+    describeInvented(-4, {14, 13, 8});
+    tap("Cancel");
+    wait(1.5);
+    EXPECT_THAT(words(), ElementsAre("TAPZ", "")) << "no time was left: the turn ended as usual";
 }
 
 TEST_F(Turns, ARobotThatRunsOutOfTimeLeavesTheNextTurnOpen) {

@@ -149,7 +149,7 @@ TEST(WholeGame, ARefusedWordIsAddedAndThenCancelled) {
     EXPECT_TRUE(driver.sees("This word is not in the dictionary"));
 }
 
-TEST(WholeGame, TheClockStandsWhileAWordIsDescribed) {
+TEST(WholeGame, TheClockRunsWhileAWordIsDescribedAndItsEndWaitsForTheAnswer) {
     const ComposedWord invented{.word = "TAPZ", .composed = {10, 11, 12, 7}, .insertLetter = {"Z", 3}};
     DriverProcess driver;
     passFirstRun(driver);
@@ -157,12 +157,11 @@ TEST(WholeGame, TheClockStandsWhileAWordIsDescribed) {
     ASSERT_TRUE(awaitTurn(driver));
     driver.wait(5);
     playWord(driver, invented);
-    const std::string shown = driver.screen().find("TimerText")->text;
 
-    driver.wait(40);
-    EXPECT_TRUE(driver.sees("This word is not in the dictionary"));
-    EXPECT_FALSE(driver.sees("Time is up"));
-    EXPECT_EQ(driver.screen().find("TimerText")->text, shown);
+    driver.waitFor("Time is up", 31);
+    driver.wait(10);
+    EXPECT_TRUE(driver.sees("This word is not in the dictionary")) << "a word traced in time waits for its answer";
+    EXPECT_TRUE(driver.sees("Time left: 00:00"));
     driver.tap("input");
     driver.type("a tap with a buzz");
     driver.tap("Add");

@@ -87,8 +87,11 @@ public:
 
     void BlockField();
     void UnBlockField() { fieldIsActive = true; }
-    /// Online, where the table's clock runs on, the add-word question says how long the move still lasts.
+    /// The add-word question says how long the move still lasts: the clock runs on while it is open.
     void ShowTimeLeft();
+    /// Offline, a word that was traced in time waits for the add-word question's answer, even once the time is up:
+    /// adding it plays it, and a cancel with no time left ends the turn.
+    bool AwaitsAddWordAnswer() const;
     /// Shows the current game's letters, with nothing of a move on them.
     void PrepareField();
     /// Drops the path and keeps the pending cell with its letter.
@@ -171,8 +174,6 @@ private:
     void askToAddWord(const ComposedWord& composeWord);
     void addWord(const ComposedWord& composeWord, const std::string& description);
     void closeAddWordQuestion();
-    /// Offline the move's clock stands while the player describes a word.
-    void holdClock(bool held);
     std::string addWordTitle() const;
 
     // Markers
@@ -181,7 +182,6 @@ private:
     Vec2 _finger; ///< how far the stroke has been followed
     Ref<AskItems> _addWordQuestion;
     std::string _addWordTitle;
-    bool _clockHeld = false;
 };
 
 } // namespace lt

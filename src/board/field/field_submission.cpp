@@ -24,6 +24,12 @@ void toast(const std::string& text) {
     PopupMessage::Instance->SetTextFast(text, ColorController::Popup1);
 }
 
+/// Whether the move may still be made: with no limit, or before "00:00".
+bool timeLeft() {
+    const int left = CoreController::CoreBuild().game.timestreamsecond;
+    return left == options::noTimer || left > 0;
+}
+
 bool isOnline() {
     return CoreController::CoreBuild().game.gameSettings.gametype == GameType::online;
 }
@@ -117,16 +123,16 @@ void Field::askToAddWord(const ComposedWord& composeWord) {
         });
     const auto response = [this, composeWord, description](int) {
         _addWordQuestion = nullptr;
-        holdClock(false);
         addWord(composeWord, trimmed(description->tMP_InputField->text()));
     };
     const auto cancel = [this] {
         _addWordQuestion = nullptr;
-        holdClock(false);
         PrepareField();
+        // With no time left the move is over: the clock's skip ends the turn.
+        if (!timeLeft())
+            BlockField();
     };
     _addWordTitle = escapeRichText(composeWord.word) + "\n" + LocalizationText::index36();
-    holdClock(!isOnline());
     _addWordQuestion = questions.MakeAskPanel({.mytag = addWordTag,
                                                .title = addWordTitle(),
                                                .addedother = {description->node()},
@@ -150,25 +156,23 @@ void Field::addWord(const ComposedWord& composeWord, const std::string& descript
 }
 
 void Field::closeAddWordQuestion() {
-    holdClock(false);
     if (std::exchange(_addWordQuestion, {}))
         AskPanel::Instance->DestroyAskByTag(addWordTag);
 }
 
-void Field::holdClock(bool held) {
-    if (std::exchange(_clockHeld, held) != held && TickController::Instance)
-        TickController::Instance->ispausetimer = held;
+bool Field::AwaitsAddWordAnswer() const {
+    return _addWordQuestion && !isOnline();
 }
 
 std::string Field::addWordTitle() const {
     const int left = CoreController::CoreBuild().game.timestreamsecond;
-    if (!isOnline() || left == options::noTimer)
+    if (left == options::noTimer)
         return _addWordTitle;
     return _addWordTitle + "\n\n" + LocalizationText::timeLeft(TickController::GetTimeFormat(std::max(left, 0)));
 }
 
 void Field::ShowTimeLeft() {
-    if (_addWordQuestion && isOnline())
+    if (_addWordQuestion)
         _addWordQuestion->SetTitle(addWordTitle());
 }
 

@@ -25,6 +25,11 @@ void announceTimeUp() {
 
 void stopMove() {
     CoreController::CoreBuild().playersController.StopLogic();
+    // The question is the last step of a move made in time; its board is out of reach behind it.
+    if (board().AwaitsAddWordAnswer()) {
+        AskPanel::Instance->DestroyAskByTag("tips|skip|deleteword");
+        return;
+    }
     board().BlockField();
     AskPanel::Instance->DestroyAskByTag("tips|skip|deleteword|addword");
 }
@@ -70,7 +75,7 @@ void GameController::TimerControllerLocalData(int timer) {
         showWarning(0);
 
     // Last, since the next turn may open inside the skip.
-    if (timer <= skipAt) {
+    if (timer <= skipAt && !board().AwaitsAddWordAnswer()) {
         server.isAllowTimer = false;
         server.SkipTurn();
     }
