@@ -1,5 +1,6 @@
 #include "server/core/database.h"
 
+#include "base/environment.h"
 #include "base/log.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -92,8 +93,7 @@ UPDATE accounts SET skeleton = NULL;
 constexpr int schemaVersion = 1 + std::ssize(migrations);
 
 int openLockFile(const fs::path& folder) {
-    if (fs::create_directories(folder))
-        fs::permissions(folder, fs::perms::owner_all);
+    prepareDataFolder(folder);
     return open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 

@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace lt::server {
 namespace {
@@ -16,10 +17,15 @@ std::optional<Language> ours(std::string_view tag) {
     return std::nullopt;
 }
 
-/// The weight of a range such as "ru;q=0.8"; 1 without one.
+/// The weight of a range such as "ru;q=0.8", also written "ru ; Q=0.8"; 1 without one.
 double weightOf(std::string_view range) {
-    const size_t at = range.find(";q=");
-    return at == std::string_view::npos ? 1 : std::strtod(std::string(range.substr(at + 3)).c_str(), nullptr);
+    const std::vector<std::string> parts = split(range, ";");
+    for (auto parameter = std::next(parts.begin()); parameter != parts.end(); ++parameter) {
+        const size_t equals = parameter->find('=');
+        if (equals != std::string::npos && toLower(trimmed(parameter->substr(0, equals))) == "q")
+            return std::strtod(trimmed(parameter->substr(equals + 1)).c_str(), nullptr);
+    }
+    return 1;
 }
 
 std::optional<Language> fromNumber(const std::string& text) {

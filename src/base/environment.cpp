@@ -20,21 +20,15 @@ Environment& environment() {
     return *current;
 }
 
-/// The player's mail address, saves and coins are nobody else's business.
-void restrictToOwner(const fs::path& file) {
-    std::error_code absent;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, absent);
-}
-
 } // namespace
 
 const fs::path& prepareDataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    // Also a folder made by an earlier version, which left it open to every user of the computer. One that is
-    // somebody else's stays as its owner wants it.
+    // Also a folder made by an earlier version, which left it open to every user of the computer, or one made by
+    // hand. One that is somebody else's stays as its owner wants it, and so does one that users share, such as /tmp.
     std::error_code notOurs;
-    if (!error)
+    if (!error && (fs::status(folder, error).permissions() & fs::perms::sticky_bit) == fs::perms::none)
         fs::permissions(folder, fs::perms::owner_all, notOurs);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());

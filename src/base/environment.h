@@ -14,8 +14,8 @@ struct Folders {
     std::filesystem::path assets; ///< what is packed with the application
 };
 
-/// Makes the data folder if need be, readable by its owner alone, and gives it back. Throws, naming the cause, when
-/// it cannot be written.
+/// Makes the data folder if need be, readable by its owner alone, and gives it back; also the server's. Throws,
+/// naming the cause, when it cannot be written.
 const std::filesystem::path& prepareDataFolder(const std::filesystem::path& folder);
 
 /// The folders, the preferences and the tasks of one run. While it lives, the functions below reach it.

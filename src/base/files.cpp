@@ -75,6 +75,11 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     return error ? std::nullopt : std::optional<fs::path>(target);
 }
 
+void restrictToOwner(const fs::path& file) {
+    std::error_code absentOrNotOurs;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, absentOrNotOurs);
+}
+
 fs::path programFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }

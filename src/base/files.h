@@ -17,6 +17,10 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
 /// nothing when it could not.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
 
+/// Makes the file, if it exists, readable and writable by its owner alone: what the game keeps of the player (the
+/// mail address, saves, coins, what the log says) is nobody else's business. Files of earlier versions included.
+void restrictToOwner(const std::filesystem::path& file);
+
 /// The folder of the running program.
 std::filesystem::path programFolder();
 

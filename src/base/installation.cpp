@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 #include <cassert>
@@ -50,6 +51,13 @@ bool isPort(std::string_view digits) {
     int port = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
     return error == std::errc() && end == digits.data() + digits.size() && port > 0 && port <= 65535;
+}
+
+/// A scheme may be written in any case: "HTTP://example.org" is "http://example.org".
+std::string withLowerCaseScheme(std::string address) {
+    if (const size_t end = address.find("://"); end != std::string::npos)
+        address.replace(0, end, toLower(std::string_view(address).substr(0, end)));
+    return address;
 }
 
 /// "http://192.0.2.10:8471", "https://example.org" or one with a path below it.
@@ -155,11 +163,15 @@ private:
             unusable(name, key, "it must be a text");
             return false;
         }
-        if (name == "host" && !isWebAddress(withoutClosingSlash(value))) {
-            unusable(name, key, "it must be a web address such as http://192.0.2.10:8471");
-            return false;
+        std::string read = value;
+        if (name == "host") {
+            read = withLowerCaseScheme(std::move(read));
+            if (!isWebAddress(withoutClosingSlash(read))) {
+                unusable(name, key, "it must be a web address such as http://192.0.2.10:8471");
+                return false;
+            }
         }
-        text = value;
+        text = std::move(read);
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "base/log.h"
 
 #include "base/clock.h"
+#include "base/files.h"
 
 #include <cstdio>
 #include <fstream>
@@ -21,7 +22,7 @@ public:
         if (error || _size > _limit)
             startAfresh();
         else
-            _stream.open(_file, std::ios::app);
+            open(std::ios::app);
     }
 
     bool echoes(bool warning) const { return warning || _verbose; }
@@ -39,8 +40,15 @@ private:
         _stream.close();
         std::error_code ignored; // there is no earlier file on the first run
         std::filesystem::rename(_file, _file.string() + ".1", ignored);
-        _stream.open(_file, std::ios::trunc);
+        open(std::ios::trunc);
         _size = 0;
+    }
+
+    /// The log names the player's account and games. In the game's data folder, which is the player's alone, no
+    /// other user can open the file before it is restricted.
+    void open(std::ios::openmode mode) {
+        _stream.open(_file, mode);
+        restrictToOwner(_file);
     }
 
     std::filesystem::path _file;

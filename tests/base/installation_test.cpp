@@ -90,11 +90,22 @@ TEST(InstallationSettings, LeaveOutWhatTheyCannotUseAndSayWhere) {
 TEST(InstallationSettings, TakeEveryFormOfAServersAddressAndAnEmptiedFile) {
     const TempFolder folder;
     std::ofstream(folder.path() / "installation.json") << R"({"host": "http://packaged"})";
-    for (const char* host : {"http://192.0.2.10:8471", "https://example.org/", "http://[::1]:8471", "http://[::1]",
-                             "http://game-1.lan", "https://example.org/lettertrail"}) {
-        std::ofstream(folder.path() / "player.json") << fmt::format(R"({{"host": "{}"}})", host);
+    // The scheme, as the web has it, in any case; the game compares addresses in the usual one.
+    const std::vector<std::pair<const char*, const char*>> hosts{
+        {"http://192.0.2.10:8471", "http://192.0.2.10:8471"},
+        {"https://example.org/", "https://example.org"},
+        {"http://[::1]:8471", "http://[::1]:8471"},
+        {"http://[::1]", "http://[::1]"},
+        {"http://game-1.lan", "http://game-1.lan"},
+        {"https://example.org/lettertrail", "https://example.org/lettertrail"},
+        {"HTTP://127.0.0.1:8471", "http://127.0.0.1:8471"},
+        {"Https://Example.org/Words/", "https://Example.org/Words"},
+    };
+    for (const auto& [written, read] : hosts) {
+        std::ofstream(folder.path() / "player.json") << fmt::format(R"({{"host": "{}"}})", written);
         const auto settings = InstallationSettings::load(folder.path(), folder.path() / "player.json");
-        EXPECT_THAT(settings.problems, testing::IsEmpty()) << host;
+        EXPECT_THAT(settings.problems, testing::IsEmpty()) << written;
+        EXPECT_EQ(settings.host, read);
     }
     std::ofstream(folder.path() / "player.json") << " \n";
     const auto emptied = InstallationSettings::load(folder.path(), folder.path() / "player.json");

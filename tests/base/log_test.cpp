@@ -42,5 +42,29 @@ TEST(LogFile, KeepsEveryLineWithItsTimeAcrossRunsAndWithinItsLimit) {
     EXPECT_THAT(before + last, Not(HasSubstr("the next run"))) << "one earlier file is kept, not two";
 }
 
+TEST(LogFile, IsTheOwnersAloneAlsoWhenAnEarlierVersionLeftItOpenAndAfterItStartsAfresh) {
+    const TempFolder folder;
+    const auto file = folder.path() / "game.log";
+    const auto ownerAlone = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    {
+        const LogFile log(file, false, 100);
+        logLine("a first run");
+    }
+    EXPECT_EQ(mode(file), ownerAlone);
+    std::filesystem::permissions(file,
+                                 ownerAlone | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    {
+        const LogFile log(file, false, 100);
+        EXPECT_EQ(mode(file), ownerAlone) << "from the start, before any line";
+        for (int line = 0; line < 5; ++line)
+            logLine("a line long enough to start a new file");
+    }
+    EXPECT_EQ(mode(file), ownerAlone);
+    EXPECT_EQ(mode(file.string() + ".1"), ownerAlone);
+}
+
 } // namespace
 } // namespace lt

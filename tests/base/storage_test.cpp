@@ -110,6 +110,12 @@ TEST(Environment, KeepsTheDataFolderAndTheStoreFromOtherUsers) {
         for (const char* file : {"preferences.db", "preferences.db-wal"})
             EXPECT_EQ(fs::status(data / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
+    // A folder that all users share, as /tmp, is not the game's to close.
+    const fs::path shared = folder.path() / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_EQ(prepareDataFolder(shared), shared);
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::all | fs::perms::sticky_bit);
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFile) {

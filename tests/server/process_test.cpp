@@ -183,6 +183,18 @@ TEST_F(Process, RefusesToStartOnWhatItCannotUse) {
     EXPECT_GT(ServerProcess(other.path(), {"--smtp", "smtp://127.0.0.1"}).finish(0), 0) << "no sender";
 }
 
+TEST_F(Process, ClosesItsDataFolderToOtherUsersUnlessTheyShareIt) {
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    start();
+    EXPECT_EQ(fs::status(folder.path()).permissions(), fs::perms::owner_all);
+    const TempFolder shared;
+    fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_NE(ServerProcess(shared.path()).url(), "");
+    EXPECT_EQ(fs::status(shared.path()).permissions(), fs::perms::all | fs::perms::sticky_bit);
+}
+
 TEST(Defaults, MatchTheGamesInstallation) {
     struct Installation {
         std::string host, secret_code, constscorename;
