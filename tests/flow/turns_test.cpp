@@ -1,6 +1,8 @@
+#include "coins/ads/interstitial_ad_controller.h"
 #include "flow/flow_fixture.h"
 #include "flow/turns/server_controller.h"
 #include "flow/turns/tick_controller.h"
+#include "menus/menu_controller.h"
 #include "menus/menu_main.h"
 #include "menus/menu_mini_config.h"
 #include "ui/widgets/buttons.h"
@@ -206,6 +208,23 @@ TEST_F(Turns, TwoPlayersWithEqualScoresDraw) {
     EXPECT_FALSE(strip().winnermark || sees("Ready"));
     EXPECT_FALSE(sees("Best word")) << "the last word leaves the word to the result";
     EXPECT_TRUE(sees("Game is complete"));
+}
+
+TEST_F(Turns, TheSpinThatAGameEarnsIsToldOverTheResultInEveryInstallation) {
+    for (const AdTypeShow mode : {AdTypeShow::CallHadleWithoutAds, AdTypeShow::Off}) {
+        InterstitialAdController::Instance->typeshow = mode;
+        start({.type = GameType::friends, .word = "AT"});
+        play({.word = "PA", .composed = {0, 2}, .insertLetter = {"P", 0}});
+        wait(2);
+        play({.word = "IT", .composed = {1, 3}, .insertLetter = {"I", 0}});
+        EXPECT_FALSE(sees("The Wheel of Fortune is active")) << "the result is told first";
+        wait(2.5);
+        EXPECT_TRUE(sees("Game score"));
+        EXPECT_FALSE(sees("Game is complete"));
+        EXPECT_EQ(sees("The Wheel of Fortune is active"), mode != AdTypeShow::Off) << "alone over the result table";
+        MenuController::Build()->ShowMenuMain();
+        wait(1);
+    }
 }
 
 TEST_F(Turns, TheSecondMissLightsTheHintAndTheThirdPutsItOut) {

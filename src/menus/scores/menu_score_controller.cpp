@@ -1,5 +1,6 @@
 #include "menus/scores/menu_score_controller.h"
 
+#include "coins/ads/interstitial_ad_controller.h"
 #include "coins/wheel/panel_fortuna.h"
 #include "engine/controls/scroll_view.h"
 #include "menus/choice_texts.h"
@@ -43,6 +44,21 @@ void MenuScoreController::start() {
         loadSize(indexfieldsize);
     };
     SetToggle(RobotInScore->tMP_toggle, showRobot, configuration().robotintopscore);
+    // Whatever the installation does with advertisements, the spin that it grants is told.
+    listen(InterstitialAdController::HandleAdDismissedCallBack, [this] {
+        _spinUntold = true;
+        if (showsResult())
+            tellSpinEarned();
+    });
+}
+
+bool MenuScoreController::showsResult() const {
+    return scoreType == ScoreType::game && Panel && Panel->activeInHierarchy();
+}
+
+void MenuScoreController::tellSpinEarned() {
+    if (std::exchange(_spinUntold, false))
+        PopupMessage::Instance->SetTextFast(LocalizationText::index61(), ColorController::Popup1);
 }
 
 void MenuScoreController::ShowLocalStatisticsSingle() {
@@ -89,6 +105,7 @@ void MenuScoreController::ShowResult() {
     const GameSettings& played = CoreController::CoreBuild().game.gameSettings;
     SelectFieldSize->tMP_Dropdown->setOptions(std::vector{boardSizeText(played.fieldsize)});
     ToggleDiagonal->tMP_toggle->setIsOnWithoutNotify(played.diagonal);
+    tellSpinEarned();
 }
 
 void MenuScoreController::useSource(Source source) {

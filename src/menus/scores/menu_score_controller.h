@@ -64,8 +64,12 @@ private:
     void loadSize(int index);
     void showRows(std::vector<Player> players);
     void showSign(const std::string& text);
+    /// The spin that the end of a game earned is told over the result table, where nothing else is said.
+    void tellSpinEarned();
+    bool showsResult() const;
 
-    int _request = 0; ///< the number of the only request whose answer is wanted
+    int _request = 0;
+    bool _spinUntold = false; ///< the number of the only request whose answer is wanted
 };
 
 } // namespace lt
