@@ -82,6 +82,7 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
     EXPECT_EQ(owner.logIn(ann, "new"), "100");
 }
 
+// The password is the one chosen in the game, so the browser offers the stored one, never a new one of its own.
 TEST_F(Mail, ALinksFormSuitsPasswordManagersAndAnswersEveryPasswordWithAPage) {
     Device device = guest();
     EXPECT_EQ(device.askToReset("nobody@example.org", "x"), "401");
@@ -89,7 +90,7 @@ TEST_F(Mail, ALinksFormSuitsPasswordManagersAndAnswersEveryPasswordWithAPage) {
     const std::string link = linkIn(takeMail());
     const std::string form = Browser(url).get(link).body;
     EXPECT_THAT(form, AllOf(HasSubstr(R"(value="ann@example.org" autocomplete="username")"),
-                            HasSubstr(R"(autocomplete="new-password")"), HasSubstr("novalidate"),
+                            HasSubstr(R"(autocomplete="current-password")"), HasSubstr("novalidate"),
                             Not(HasSubstr("required"))));
     EXPECT_THAT(Browser(url).get(confirm(link, "")).body, HasSubstr("Please enter the password."));
     const std::string tooLong = confirm(link, std::string(300, 'x'));

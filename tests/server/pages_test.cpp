@@ -1,5 +1,6 @@
 #include "base/environment.h"
 #include "base/files.h"
+#include "base/unicode.h"
 #include "server/fixture.h"
 
 #include <cairo.h>
@@ -35,6 +36,24 @@ TEST_F(Site, ServesEveryPageThatTheGameOpensAndAllTheyLinkTo) {
     EXPECT_THAT(paths, IsSupersetOf({"/tile.svg", "/board_ru.svg", "/fonts/Manrope-ExtraBold.ttf"}));
     EXPECT_EQ(browser.get("/doc/../server.db").status, 404);
     EXPECT_EQ(browser.get(scriptAddress("login/login")).status, 405);
+}
+
+// Who says what the screen shows, to a voice control, must reach the link: its name holds the words that it shows.
+TEST_F(Site, NamesItsLogoWithTheWordsThatItShows) {
+    for (const char* path : {"/", "/ru/"}) {
+        const std::string page = Browser(url).get(path).body;
+        std::string label, content, shown;
+        ASSERT_TRUE(
+            RE2::PartialMatch(page, R"re((?s)<a class="logo"[^>]* aria-label="([^"]*)">(.*?)</a>)re", &label, &content))
+            << path;
+        re2::StringPiece rest(content);
+        for (std::string word; RE2::FindAndConsume(&rest, "(?s)<span[^>]*>(.*?)</span>", &word);) {
+            RE2::GlobalReplace(&word, "<[^>]*>", "");
+            shown += (shown.empty() ? "" : " ") + word;
+        }
+        EXPECT_EQ(shown, "LETTER TRAIL") << path;
+        EXPECT_THAT(toLower(label), HasSubstr(toLower(shown))) << path;
+    }
 }
 
 TEST_F(Site, SpeaksTheBrowsersLanguageAtHomeAndLeadsIntoTheFoldersOfEach) {
@@ -203,6 +222,9 @@ TEST_F(AccountPage, OffersOnePrimaryActionAndSpeaksForTheBrowser) {
         return actions;
     };
     EXPECT_THAT(primaries(shown(path)), ElementsAre("rename"));
+    // A browser offers the player's nickname for the name, in both languages.
+    for (const std::string& page : {shown(path), shown("/multiv5/login/cabinet.php?lang=0")})
+        EXPECT_THAT(page, HasSubstr(R"(name="name" value="ann" maxlength="20" autocomplete="nickname")"));
     EXPECT_THAT(primaries(shown(submit("delete"))), ElementsAre("keep"));
     // The browser's own messages would be in its language, so the forms leave the checking to the server.
     const std::string page = shown(path);
