@@ -83,7 +83,7 @@ struct LocalizationText {
     static std::string index16();     ///< Vibrate (from device settings)
     static std::string index16_1();   ///< Themes
     static std::string index14_1();   ///< Want to turn on music, sounds, vibration now? You…
-    static std::string index14_1_1(); ///< Do you want to use the basic or advanced theme?…
+    static std::string index14_1_1(); ///< Do you want to use the simple theme?…
     static std::string index14_1_2(); ///< Without edges
     static std::string index14_2(std::string_view music, std::string_view sfx, std::string_view vibro);
     static std::string index200_1(); ///< Want to learn "How to play"? You can do it later…
@@ -134,7 +134,7 @@ struct LocalizationText {
     static std::string index36_1();                       ///< Add
     static std::string index36_2();                       ///< If you want to add this word, enter a description…
     static std::string index36_2_1();                     ///< The word has been sent for verification
-    static std::string index36_2_2();                     ///< The word was added from the dictionary
+    static std::string index36_2_2();                     ///< The word was added to the dictionary
     static std::string timeLeft(const std::string& time); ///< Time left: 00:12
     static std::string index36_3();                       ///< I can't find the word
     static std::string index37();                         ///< Reset dictionary to basic? All words in Your…
@@ -142,21 +142,23 @@ struct LocalizationText {
     static std::string index37_2();                       ///< The word was removed from the dictionary
 
     // Statistics, results, score tables and names
-    static std::string index40();                          ///< Name
-    static std::string index40_0();                        ///< Exp
-    static std::string index40_1();                        ///< Win
-    static std::string index40_2();                        ///< Lose
-    static std::string index40_3();                        ///< Draw
-    static std::string index40_4();                        ///< Elo
-    static std::string index40_5();                        ///< Rating
-    static std::string index40_6();                        ///< Best word
-    static std::string index40_7();                        ///< Score
-    static std::string index40_8();                        ///< Game score
-    static std::string index40_9();                        ///< Statistics
-    static std::string index40_9_0();                      ///< Statistics not available...
-    static std::string index40_9_1();                      ///< Player's words
-    static std::string index40_10();                       ///< Skip
-    static std::string index40_11();                       ///< There are no free games, but you can create your…
+    static std::string index40();     ///< Name
+    static std::string index40_0();   ///< Exp
+    static std::string index40_1();   ///< Win
+    static std::string index40_2();   ///< Lose
+    static std::string index40_3();   ///< Draw
+    static std::string index40_4();   ///< Elo
+    static std::string index40_5();   ///< Rating
+    static std::string index40_6();   ///< Best word
+    static std::string index40_7();   ///< Score
+    static std::string index40_8();   ///< Game score
+    static std::string index40_9();   ///< Statistics
+    static std::string index40_9_0(); ///< Statistics not available...
+    static std::string index40_9_1(); ///< Player's words
+    static std::string index40_10();  ///< Skip
+    static std::string index40_11();  ///< There are no free games, but you can create your…
+    /// The first sentence of index40_11 alone, for a guest, who has no friends button to tap.
+    static std::string noFreeGames();
     static std::string index40_11_1(std::string_view ver); ///< This {} version is not supported! Please update…
     static std::string index40_12();                       ///< Start playing and the best results will appear here
     static std::string index40_12_1();                     ///< No connection to the game server…

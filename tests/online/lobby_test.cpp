@@ -65,6 +65,7 @@ TEST_F(Lobby, ListsOnlyTablesThatCanBePlayedHere) {
     EXPECT_EQ(screen().find("gamesetting")->text, "D 02:00 3X3 1/3");
     list({});
     EXPECT_TRUE(sees("There are no free games") && !sees("3X3"));
+    EXPECT_FALSE(sees("only friends")) << "a guest has no such button to tap";
 }
 
 TEST_F(Lobby, RowsKeepTheirPlacesAndTheFilterKeepsFriends) {
@@ -78,6 +79,8 @@ TEST_F(Lobby, RowsKeepTheirPlacesAndTheFilterKeepsFriends) {
     tap("OnlyFriend");
     list({tableOf("c"), tableOf("b")});
     EXPECT_EQ(MenuOnline::Instance->listitem.size(), 1u);
+    list({});
+    EXPECT_TRUE(sees("[only friends] button")) << "the account's player is shown the button to tap";
 }
 
 TEST_F(Lobby, AGuestSeesAndMakesPublicTablesWhateverTheStoredFilterSays) {

@@ -15,18 +15,28 @@ namespace {
 
 using namespace parts;
 
-void logEnd(GameController::TypeOverCondition condition) {
+/// Whether the players who are out went by two skips, and not by leaving the table.
+bool outBySkips(const std::vector<Player>& players) {
+    constexpr int skipsThatPutOut = 2;
+    return std::ranges::all_of(players, [](const Player& player) {
+        return player.playerGameScore.playerstatus != PlayerStatus::outgame ||
+               player.playerGameScore.skipturn >= skipsThatPutOut;
+    });
+}
+
+void logEnd(GameController::TypeOverCondition condition, const std::vector<Player>& players) {
     using enum GameController::TypeOverCondition;
+    const Language::Pair othersLeft{"остался один игрок в игре остальные вышли",
+                                    "one player is left in the game, the others left"};
     switch (condition) {
     case fullfield: logLine(Language::localization({"поле заполнено", "the board is full"})); break;
     case oneskipturn:
-        logLine(Language::localization({"остался один игрок в игре после пропусков хода остальных игроков",
-                                        "one player is left in the game after the others skipped their turns"}));
+        logLine(outBySkips(players)
+                    ? Language::localization({"остался один игрок в игре после пропусков хода остальных игроков",
+                                              "one player is left in the game after the others skipped their turns"})
+                    : Language::localization(othersLeft));
         break;
-    case oneingame:
-        logLine(Language::localization(
-            {"остался один игрок в игре остальные вышли", "one player is left in the game, the others left"}));
-        break;
+    case oneingame: logLine(Language::localization(othersLeft)); break;
     case none: break;
     }
 }
@@ -58,7 +68,7 @@ void GameController::EndGame() {
     history().showLastWord();
     AudioController::Instance->PlayCompleteAllThemes();
     closeGameScreen();
-    logEnd(typeOverCondition);
+    logEnd(typeOverCondition, game().players.playerslist);
     settle(board().JumpAllLetters());
 }
 

@@ -73,7 +73,7 @@ void MenuOnline::SetConfig() {
     SetButton(button_menuaccount, [this] { ButtonMenuAccount(); });
     SetToggle(
         OnlyFriend, [this](bool on) { ActionOnlyFriends(on); }, coreSettingsController.gameSetSettings.onlyfriends);
-    sign->setText(Texts::index40_11());
+    sign->setText((isregistered ? Texts::index40_11() : Texts::noFreeGames()));
     // Until the server has answered, the last visit's tables are stale and nothing is known of this one's.
     sign->node().setActive(false);
     ClearList();

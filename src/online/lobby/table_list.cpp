@@ -102,7 +102,7 @@ void MenuOnline::CheckEmptyListOnline() {
     constexpr float roomAtTheEnd = 100;
     TableListWaiter->ActionHidePanel();
     if (listitem.empty()) {
-        showSign(Texts::index40_11());
+        showSign((isregistered ? Texts::index40_11() : Texts::noFreeGames()));
         localitem->Info->setText(Texts::index40_17());
     } else {
         sign->node().setActive(false);

@@ -28,7 +28,7 @@ std::string LocalizationText::index36_2_1() {
 }
 
 std::string LocalizationText::index36_2_2() {
-    return Language::localization({"Слово добавлено с словарь", "The word was added from the dictionary"});
+    return Language::localization({"Слово добавлено в словарь", "The word was added to the dictionary"});
 }
 
 std::string LocalizationText::index36_3() {

@@ -35,7 +35,7 @@ std::string LocalizationText::index14_1_1() {
         {"Хотите использовать простую тему?\n\n"
          "В простой теме нет отрисовки граней на элементах при игре на поле.\n\n"
          "Настроить темы и вид списка составленных слов можно в настройках.",
-         "Do you want to use the basic or advanced theme?\n\n"
+         "Do you want to use the simple theme?\n\n"
          "In the simple theme, there is no rendering of edges on elements when playing on the "
          "field.\n\n"
          "You can customize the themes and the appearance of the list of composed words in the "
