@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/local_server_trouble.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -224,10 +226,12 @@ struct LocalizationText {
     static std::string connectionLostBy(std::string_view pname);      ///< {}: connection lost
     static std::string connectionLost();                              ///< The connection to the game server was…
     static std::string gameIsOver();                                  ///< The game is over.
-    static std::string answeredByNetwork();                           ///< The network answered in place of the…
-    static std::string moveRefused();                                 ///< The game server did not take your word…
-    static std::string moveUndelivered();                             ///< Your word did not reach the game server.
-    static std::string chatUndelivered();                             ///< not delivered
+    /// Why the game server that the game starts beside it does not answer.
+    static std::string localServerTrouble(LocalServerTrouble trouble);
+    static std::string answeredByNetwork(); ///< The network answered in place of the…
+    static std::string moveRefused();       ///< The game server did not take your word…
+    static std::string moveUndelivered();   ///< Your word did not reach the game server.
+    static std::string chatUndelivered();   ///< not delivered
 
     // Web pages that no browser opened
     static std::string noBrowser();     ///< No browser could open this page. Copy its…

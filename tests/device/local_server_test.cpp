@@ -1,11 +1,14 @@
 #include "base/files.h"
+#include "base/local_server_trouble.h"
 #include "device/network/local_server.h"
 #include "support/test_environment.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -105,11 +108,15 @@ TEST_F(LocalServer, StartsNoneWhereSomethingAnswers) {
 }
 
 TEST_F(LocalServer, SaysWhyNoneAnswers) {
-    const std::pair<fs::path, const char*> cases[]{
-        {"", "no game server is installed"},
-        {"/absent/lettertrail-server", "did not start"},
+    const struct {
+        fs::path program;
+        const char* reason;
+        LocalServerTrouble trouble;
+    } cases[]{
+        {"", "no game server is installed", LocalServerTrouble::notInstalled},
+        {"/absent/lettertrail-server", "did not start", LocalServerTrouble::notStarted},
     };
-    for (const auto& [program, reason] : cases) {
+    for (const auto& [program, reason, trouble] : cases) {
         LocalServerPlace missing = place("server", freePort());
         missing.program = program;
         environment.log.clear();
@@ -117,7 +124,22 @@ TEST_F(LocalServer, SaysWhyNoneAnswers) {
         use.awaitStart();
         EXPECT_FALSE(answersOnLoopback(missing.port));
         EXPECT_THAT(environment.log, HasSubstr(reason));
+        EXPECT_EQ(localServerTrouble(), trouble) << reason;
     }
+}
+
+TEST_F(LocalServer, NamesAServerStartedByHandThatHoldsItsDataFolder) {
+    const LocalServerPlace taken = place("server", freePort());
+    fs::create_directories(taken.data);
+    const int lock = open((taken.data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    {
+        const LocalServerUse use(taken);
+        use.awaitStart();
+    }
+    close(lock);
+    EXPECT_THAT(environment.log, HasSubstr("another server is using " + taken.data.string()));
+    EXPECT_EQ(localServerTrouble(), LocalServerTrouble::dataInUse);
 }
 
 } // namespace

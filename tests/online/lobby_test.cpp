@@ -1,3 +1,4 @@
+#include "base/local_server_trouble.h"
 #include "model/config/core_config_controller.h"
 #include "online/lobby/menu_online.h"
 #include "online/login/menu_online_login.h"
@@ -117,6 +118,26 @@ TEST_F(Lobby, AJoinThatFailsForGoodEndsTheWaitWithAMessage) {
     EXPECT_LT(scene().time() - began, NetControllerTransfer::defaultPatience / 2 + 1);
     EXPECT_TRUE(sees("Something went wrong"));
     EXPECT_FALSE(net().isRepeatTikList() || net().isRepeatTikOnLobby());
+}
+
+TEST_F(Lobby, AFailureOfTheServerBesideTheGameSaysItsCauseAndNotTheNetwork) {
+    const std::pair<LocalServerTrouble, const char*> cases[]{
+        {LocalServerTrouble::notInstalled, "none is installed beside the game"},
+        {LocalServerTrouble::dataInUse, "another server, started by hand, is using its data folder"},
+        {LocalServerTrouble::notStarted, "did not start"},
+    };
+    for (const auto& [trouble, cause] : cases) {
+        setLocalServerTrouble(trouble);
+        enterLobby();
+        list({tableOf("a")});
+        tap("a");
+        for (int attempt = 0; attempt < 6 && !sees("beside the game"); ++attempt)
+            fail("/join.php");
+        EXPECT_TRUE(sees(cause));
+        EXPECT_FALSE(sees("WiFi"));
+        tap("OK");
+    }
+    setLocalServerTrouble(LocalServerTrouble::none);
 }
 
 TEST_F(Lobby, StatusTextsEndWhereTheyShould) {

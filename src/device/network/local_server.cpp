@@ -1,6 +1,7 @@
 #include "device/network/local_server.h"
 
 #include "base/files.h"
+#include "base/local_server_trouble.h"
 #include "base/log.h"
 
 #include <arpa/inet.h>
@@ -154,6 +155,16 @@ bool awaitServer(int port, int watcher, const std::stop_token& stop) {
     return false;
 }
 
+/// Whether a server that runs holds the lock of that data folder, as every server holds its own.
+bool heldByAnotherServer(const fs::path& data) {
+    const int file = open((data / "lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const bool held = flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(file);
+    return held;
+}
+
 fs::path lockFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
         return fs::path(runtime) / "lettertrail";
@@ -173,6 +184,7 @@ std::optional<fs::path> serverProgram() {
 } // namespace
 
 LocalServerUse::LocalServerUse(const LocalServerPlace& place) {
+    setLocalServerTrouble(LocalServerTrouble::none);
     std::error_code error;
     if (fs::create_directories(place.locks, error))
         fs::permissions(place.locks, fs::perms::owner_all, error);
@@ -183,6 +195,7 @@ LocalServerUse::LocalServerUse(const LocalServerPlace& place) {
         const std::string cause = strerror(errno);
         close(starting);
         logLine(fmt::format("cannot lock {}, so no local game server runs: {}", lockFile.string(), cause));
+        setLocalServerTrouble(LocalServerTrouble::notStarted);
         return;
     }
     // In this order, always: a watcher that holds the first exclusively is stopping its server.
@@ -195,6 +208,7 @@ LocalServerUse::LocalServerUse(const LocalServerPlace& place) {
         logLine(
             fmt::format("Nothing answers at 127.0.0.1:{} and no game server is installed, so online play will not work",
                         place.port));
+        setLocalServerTrouble(LocalServerTrouble::notInstalled);
     } else {
         start(place, lockFile, starting);
     }
@@ -211,13 +225,20 @@ void LocalServerUse::start(const LocalServerPlace& place, const fs::path& lockFi
         close(watcher);
         close(starting);
         if (!stop.stop_requested())
-            logLine(started ? fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", port,
-                                          data.string())
-                            : fmt::format("The local game server did not start at 127.0.0.1:{}, so online play "
-                                          "will not work",
-                                          port));
+            report(started, port, data);
         over.set_value();
     });
+}
+
+void LocalServerUse::report(bool started, int port, const fs::path& data) {
+    if (started) {
+        logLine(fmt::format("A local game server runs at 127.0.0.1:{} with its data in {}", port, data.string()));
+        return;
+    }
+    const bool inUse = heldByAnotherServer(data);
+    logLine(fmt::format("The local game server did not start at 127.0.0.1:{}{}, so online play will not work", port,
+                        inUse ? ": another server is using " + data.string() : ""));
+    setLocalServerTrouble(inUse ? LocalServerTrouble::dataInUse : LocalServerTrouble::notStarted);
 }
 
 void LocalServerUse::awaitStart(const std::stop_token& stop) const {

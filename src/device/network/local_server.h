@@ -38,6 +38,8 @@ public:
 
 private:
     void start(const LocalServerPlace& place, const std::filesystem::path& lockFile, int starting);
+    /// Logs how the start went, and tells the screens why a server that did not start cannot.
+    static void report(bool started, int port, const std::filesystem::path& data);
 
     int _lock = -1;
     std::shared_future<void> _started;

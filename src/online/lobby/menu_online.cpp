@@ -1,5 +1,6 @@
 #include "online/lobby/menu_online.h"
 
+#include "base/local_server_trouble.h"
 #include "base/log.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/platform.h"
@@ -230,7 +231,9 @@ void MenuOnline::leaveAfterFailure(bool connectionLost) {
 /// What happened, and whether the game is over.
 std::string MenuOnline::failureMessage(bool connectionLost, bool byAnother, bool inGame) {
     std::string what;
-    if (byAnother)
+    if (const LocalServerTrouble trouble = localServerTrouble(); connectionLost && trouble != LocalServerTrouble::none)
+        what = Texts::localServerTrouble(trouble);
+    else if (byAnother)
         what = Texts::answeredByNetwork();
     else if (connectionLost && inGame)
         what = Texts::connectionLost();

@@ -1,3 +1,4 @@
+#include "base/local_server_trouble.h"
 #include "text/language.h"
 #include "text/localization_text.h"
 
@@ -32,6 +33,29 @@ std::string LocalizationText::answeredByNetwork() {
         {"Вместо игрового сервера ответила сама сеть: возможно, в ней нужно сначала войти, например на странице Wi-Fi.",
          "The network answered in place of the game server: it may want you to sign in first, on a Wi-Fi page for "
          "example."});
+}
+
+std::string LocalizationText::localServerTrouble(LocalServerTrouble trouble) {
+    switch (trouble) {
+    case LocalServerTrouble::notInstalled:
+        return Language::localization(
+            {"Для игры онлайн нужен игровой сервер, а рядом с игрой он не установлен. Установите пакет "
+             "lettertrail-server или укажите в настройках игры другой сервер.",
+             "Online play needs a game server, and none is installed beside the game. Install the lettertrail-server "
+             "package, or name another server in the game's settings."});
+    case LocalServerTrouble::dataInUse:
+        return Language::localization(
+            {"Игровой сервер рядом с игрой не запустился: его папкой данных уже пользуется другой сервер, запущенный "
+             "вручную. Остановите тот сервер или запустите его со своей папкой (--data).",
+             "The game server beside the game did not start: another server, started by hand, is using its data "
+             "folder. Stop that server, or give it a folder of its own (--data)."});
+    case LocalServerTrouble::notStarted:
+    case LocalServerTrouble::none: break;
+    }
+    return Language::localization({"Игровой сервер рядом с игрой не запустился, поэтому игра онлайн недоступна. "
+                                   "Причина записана в журнал игры.",
+                                   "The game server beside the game did not start, so online play does not work. "
+                                   "The game's log says why."});
 }
 
 std::string LocalizationText::moveRefused() {
