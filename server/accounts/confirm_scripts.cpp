@@ -68,13 +68,20 @@ constexpr Phrase tooOften{"Слишком много попыток. Попро�
 /// The game takes no longer password, so a longer one is wrong without a look.
 constexpr size_t longestPassword = 256;
 
-/// All that a link that is not done and no longer works may mean.
-Response spentLink(const Request& request) {
-    return noticePage(request, 410, {"Ссылка больше не действует", "This link no longer works"},
-                      {"Она устарела, или её заменило более новое письмо. Если кабинет уже готов, войдите в игре с "
-                       "почтой и паролем; если нет, запросите в игре новое письмо.",
-                       "It has expired, or a newer mail has taken its place. If your account is ready, log in in the "
-                       "game with your mail address and password; if not, ask for a new mail there."});
+/// All that a link that is not done and no longer works may mean, for what it was for.
+Response spentLink(const Request& request, Purpose purpose) {
+    constexpr Phrase title{"Ссылка больше не действует", "This link no longer works"};
+    if (purpose == Purpose::registration)
+        return noticePage(request, 410, title,
+                          {"Она устарела, или её заменило более новое письмо. Если кабинет уже готов, войдите в игре с "
+                           "почтой и паролем; если нет, запросите в игре новое письмо.",
+                           "It has expired, or a newer mail has taken its place. If your account is ready, log in to "
+                           "the game with your mail address and password; if not, ask for a new mail there."});
+    return noticePage(request, 410, title,
+                      {"Она устарела, или её заменило более новое письмо, и пароль не изменился: войдите в игре со "
+                       "старым паролем или запросите в игре новое письмо для сброса.",
+                       "It has expired, or a newer mail has taken its place, and the password has not changed: log in "
+                       "to the game with the old one, or ask there for a new reset mail."});
 }
 
 const Phrase* confirmNotice(std::string_view name) {
@@ -182,7 +189,7 @@ Response ConfirmScripts::outcomePage(const Procedure& procedure, const Request& 
                                      const std::string& token) const {
     if (_services.tickets.find(donePurpose(procedure.purpose), token))
         return noticePage(request, 200, procedure.done, nowLogIn);
-    return spentLink(request);
+    return spentLink(request, procedure.purpose);
 }
 
 Response ConfirmScripts::showPage(const Procedure& procedure, const Request& request) const {

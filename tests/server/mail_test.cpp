@@ -162,9 +162,13 @@ TEST_F(Mail, LinksExpireAndServeOnlyTheirOwnPurpose) {
     device.askToRegister("bob@example.org", "new");
     const std::string registration = linkIn(takeMail());
     pass(1h);
-    EXPECT_EQ(Browser(url).get(reset).status, 410);
+    const auto spent = Browser(url).get(reset);
+    EXPECT_EQ(spent.status, 410);
+    EXPECT_THAT(spent.body, HasSubstr("the password has not changed")) << "a spent reset tells of no account to use";
     pass(23h);
-    EXPECT_EQ(Browser(url).get(registration).status, 410);
+    const auto spentRegistration = Browser(url).get(registration);
+    EXPECT_EQ(spentRegistration.status, 410);
+    EXPECT_THAT(spentRegistration.body, HasSubstr("If your account is ready, log in to the game"));
     EXPECT_EQ(select("SELECT * FROM tickets"), "");
 }
 
