@@ -44,6 +44,9 @@ struct Services {
     Workers computing{2, 256, static_cast<size_t>(options.checksPerAccount)};
     /// Apart, so that a slow mail server delays no login.
     Workers mailing{4, 16};
+    /// The password checks of an address that has guessed wrong too often: one at a time, and each wrong one keeps
+    /// the worker for a while, so that the guessing slows while a right password still goes through.
+    Workers slowChecks{1, 256, static_cast<size_t>(options.checksPerAccount)};
 };
 
 } // namespace lt::server

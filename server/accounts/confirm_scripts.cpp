@@ -7,6 +7,7 @@
 #include "server/pages/layout.h"
 
 #include <fmt/core.h>
+#include <thread>
 
 namespace lt::server {
 
@@ -63,10 +64,19 @@ constexpr Phrase alreadyRegistered{
     "have forgotten its password, reset it on the game's login screen."};
 constexpr Phrase alreadyRegisteredSubject{"Lettertrail: этот адрес уже зарегистрирован",
                                           "Lettertrail: this address is already registered"};
+constexpr Phrase noAccount{
+    "Кто-то, возможно Вы, хотел сбросить пароль этого адреса в Lettertrail, но личного кабинета для него нет. Чтобы "
+    "его создать, зарегистрируйтесь на экране входа в игре.",
+    "Somebody, perhaps you, asked to reset the password of this address with Lettertrail, but it has no account. To "
+    "make one, register on the game's login screen."};
+constexpr Phrase noAccountSubject{"Lettertrail: у этого адреса нет кабинета",
+                                  "Lettertrail: this address has no account"};
 constexpr Phrase noPassword{"Введите пароль.", "Please enter the password."};
 constexpr Phrase tooOften{"Слишком много попыток. Попробуйте позже.", "Too many tries. Please try again later."};
 /// The game takes no longer password, so a longer one is wrong without a look.
 constexpr size_t longestPassword = 256;
+/// How long a wrong password from an address past its count keeps the slow checker.
+constexpr Duration wrongGuessPause = 1s;
 
 /// All that a link that is not done and no longer works may mean, for what it was for.
 Response spentLink(const Request& request, Purpose purpose) {
@@ -134,11 +144,10 @@ Outcome ConfirmScripts::askToRegister(const Request& request) {
         {.address = address, .name = _services.accounts.freeName(playerName(request.form.text("playername")))});
 }
 
+/// Alike too: an address without an account costs the same hash and the same limits, and its owner is mailed that it
+/// has none.
 Outcome ConfirmScripts::askToReset(const Request& request) {
-    const std::string address = addressIn(request);
-    if (!_services.accounts.byAddress(address))
-        return codeReply(code::addressUnknown);
-    return begin(passwordReset, request, {.address = address});
+    return begin(passwordReset, request, {.address = addressIn(request)});
 }
 
 Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request, const Ticket& ticket) {
@@ -158,19 +167,26 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
 
 /// In the game's language, or in both when the game did not say.
 Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
-    const bool isTaken = procedure.purpose == Purpose::registration && _services.accounts.byAddress(ticket.address);
-    const Mail mail =
-        isTaken
-            ? Mail{.to = ticket.address,
-                   .subject = subjectOf(alreadyRegisteredSubject, language),
-                   .text = fmt::format("{}\n\n{}\n", mailText(alreadyRegistered, language), mailText(notYou, language)),
-                   .date = _services.now()}
-            : linkMail(procedure, language, ticket);
+    const bool hasAccount = _services.accounts.byAddress(ticket.address).has_value();
+    const bool isRegistration = procedure.purpose == Purpose::registration;
+    const Mail mail = hasAccount == isRegistration
+                          ? noticeMail(ticket.address, isRegistration ? alreadyRegisteredSubject : noAccountSubject,
+                                       isRegistration ? alreadyRegistered : noAccount, language)
+                          : linkMail(procedure, language, ticket);
     return defer(
         _services.mailing, [&options = _services.options, mail] { return sendMail(options, mail); },
         [mailed = procedure.mailedCode](bool sent) {
             return jsonReply(DataConnect{.error = sent ? mailed : code::refused});
         });
+}
+
+/// In place of a link, when the address does not fit what was asked.
+Mail ConfirmScripts::noticeMail(const std::string& to, const Phrase& subject, const Phrase& text,
+                                std::optional<Language> language) const {
+    return {.to = to,
+            .subject = subjectOf(subject, language),
+            .text = fmt::format("{}\n\n{}\n", mailText(text, language), mailText(notYou, language)),
+            .date = _services.now()};
 }
 
 Mail ConfirmScripts::linkMail(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
@@ -214,8 +230,8 @@ Response ConfirmScripts::showPage(const Procedure& procedure, const Request& req
 }
 
 /// Checks the password on a worker, then answers with a redirect to the link's page, which tells what followed. Only
-/// a wrong password counts against the address's guesses, so that players behind one address are not refused the
-/// right one.
+/// a wrong password counts against the link's and the address's guesses. A link refuses more guesses once it has had
+/// its share; an address past its count is only slowed, so that players behind it are never refused the right one.
 Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& request) {
     const std::string& token = request.form.raw("token");
     const auto ticket = _services.tickets.find(procedure.purpose, token);
@@ -227,15 +243,25 @@ Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& reque
     const std::string& password = request.form.raw("password");
     if (password.empty())
         return redirect(link + "&notice=empty");
-    if (!takeGuess(request.origin, token))
+    if (!_guessesByLink.take(digest(token)))
         return redirect(link + "&notice=often");
+    const bool slowed = !_guessesByOrigin.take(request.origin);
     if (password.size() > longestPassword) // no hash of a long text for a guess that cannot be right
         return redirect(link + "&notice=wrong");
     return defer(
-        _services.computing, [hash = ticket->passwordHash, password] { return verifyPassword(hash, password); },
-        [this, procedure, token, link, origin = request.origin](bool right) -> Outcome {
-            if (right)
-                giveGuessBack(origin, token);
+        slowed ? _services.slowChecks : _services.computing,
+        [hash = ticket->passwordHash, password, slowed] {
+            const bool right = verifyPassword(hash, password);
+            if (!right && slowed)
+                std::this_thread::sleep_for(wrongGuessPause);
+            return right;
+        },
+        [this, procedure, token, link, origin = request.origin, slowed](bool right) -> Outcome {
+            if (right) {
+                _guessesByLink.giveBack(digest(token));
+                if (!slowed)
+                    _guessesByOrigin.giveBack(origin);
+            }
             // Another request may have used the link meanwhile; the link then shows what became of it.
             const auto current = _services.tickets.find(procedure.purpose, token);
             if (current && !right)
@@ -245,21 +271,6 @@ Outcome ConfirmScripts::confirm(const Procedure& procedure, const Request& reque
             return redirect(link);
         },
         Share{ticket->address, request.origin});
-}
-
-/// A guess counts against the address that sends it and against the link.
-bool ConfirmScripts::takeGuess(const std::string& origin, const std::string& token) {
-    if (!_guessesByOrigin.take(origin))
-        return false;
-    if (_guessesByLink.take(digest(token)))
-        return true;
-    _guessesByOrigin.giveBack(origin);
-    return false;
-}
-
-void ConfirmScripts::giveGuessBack(const std::string& origin, const std::string& token) {
-    _guessesByOrigin.giveBack(origin);
-    _guessesByLink.giveBack(digest(token));
 }
 
 bool ConfirmScripts::carryOut(const Procedure& procedure, const Ticket& ticket) {

@@ -22,13 +22,12 @@ private:
     Outcome askToReset(const Request& request);
     Outcome begin(const Procedure& procedure, const Request& request, const Ticket& ticket);
     Outcome mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
+    Mail noticeMail(const std::string& to, const Phrase& subject, const Phrase& text,
+                    std::optional<Language> language) const;
     Mail linkMail(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
     Response outcomePage(const Procedure& procedure, const Request& request, const std::string& token) const;
     Response showPage(const Procedure& procedure, const Request& request) const;
     Outcome confirm(const Procedure& procedure, const Request& request);
-    /// Only wrong passwords keep their guess, so that players behind one address are not refused their right ones.
-    bool takeGuess(const std::string& origin, const std::string& token);
-    void giveGuessBack(const std::string& origin, const std::string& token);
     /// False when the account no longer fits: one already made for a registration, none left for a reset.
     bool carryOut(const Procedure& procedure, const Ticket& ticket);
 

@@ -40,13 +40,16 @@ Outcome LoginScripts::checkPassword(const Request& request, const std::string& a
     // An attempt counts as failed until it is known to be right, so that many at once gain nothing.
     const std::string attempt = request.origin + address;
     const auto account = _services.accounts.byAddress(address);
-    if (!_failuresByOrigin.take(request.origin) || !_failuresByAccount.take(attempt) || !account)
+    if (!_failuresByOrigin.take(request.origin) || !_failuresByAccount.take(attempt))
         return admitGuest(request, code::guest);
 
+    // An address without an account costs the same check, so that the time of the answer does not tell it apart.
     return defer(
         _services.computing,
-        [hash = account->passwordHash, password = request.form.raw("password")] {
-            return verifyPassword(hash, password);
+        [hash = account ? std::optional(account->passwordHash) : std::nullopt,
+         password = request.form.raw("password")] {
+            static const std::string nobodys = hashPassword(randomToken());
+            return verifyPassword(hash.value_or(nobodys), password) && hash;
         },
         [=, this](bool isRight) {
             if (!isRight)

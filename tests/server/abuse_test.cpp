@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <fmt/core.h>
+#include <map>
 #include <poll.h>
+#include <re2/re2.h>
 #include <thread>
 
 // A modified client, from outside: the real program, raw forms, and several addresses of loopback.
@@ -305,6 +307,42 @@ TEST_F(Outside, NobodyTakesARegisteredNameOrOneThatLooksLikeItOrNone) {
         EXPECT_EQ(nameOf(names[which].first, fmt::format("127.0.4.{}", which + 1)), names[which].second)
             << names[which].first;
     EXPECT_EQ(ann.me.playername, "Ann");
+}
+
+TEST_F(Outside, AnAddressWithAnAccountAndOneWithoutGetTheSameAnswers) {
+    start();
+    member("ann");
+    // The same mails to both addresses so far.
+    EXPECT_EQ(Device(url).askToRegister("nobody@example.org", "secret"), "104");
+    Device prober(url);
+    prober.from = "127.0.0.2";
+    // The status and the body, without what a login makes anew each time.
+    const auto answer = [&](const std::string& script, const Form& form, Milliseconds& took) {
+        const auto began = std::chrono::steady_clock::now();
+        const Reply reply = prober.script(script, form);
+        took += std::chrono::steady_clock::now() - began;
+        std::string body = reply.body;
+        RE2::GlobalReplace(&body, R"re("(netindex|regtoken)":"[^"]*")re", "");
+        return std::to_string(reply.status) + " " + body;
+    };
+    std::map<std::string, std::vector<std::string>> answers;
+    std::map<std::string, Milliseconds> times;
+    for (const std::string address : {"ann@example.org", "nobody@example.org"}) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            answers[address].push_back(
+                answer("confirm/passworddrop", {{"password", "new"}, {"login", address}}, times["drop " + address]));
+            answers[address].push_back(
+                answer("login/login",
+                       {{"login", address}, {"password", "wrong"}, {"playername", "Bot"}, {"netversion", "1.0.0"}},
+                       times["login " + address]));
+        }
+    }
+    EXPECT_EQ(answers["ann@example.org"], answers["nobody@example.org"]);
+    EXPECT_THAT(answers["nobody@example.org"], AllOf(Contains(HasSubstr(R"("error":"400")")).Times(4),
+                                                     Contains(HasSubstr(R"("error":"1002")")).Times(2)))
+        << "five mails to an address in an hour, whether or not it has an account";
+    for (const auto& [what, took] : times)
+        std::cout << fmt::format("{}: 6 answers in {:.1f} ms\n", what, took.count());
 }
 
 TEST_F(Outside, AnErrorPageLinksOnlyWithinTheSite) {

@@ -59,7 +59,8 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
     Device owner = member("ann");
     const std::string page = owner.accountPage();
     Device stranger = guest();
-    EXPECT_EQ(stranger.askToReset("nobody@example.org", "stranger's"), "401");
+    EXPECT_EQ(stranger.askToReset("nobody@example.org", "stranger's"), "400") << "as for an address with an account";
+    EXPECT_THAT(takeMail(), AllOf(HasSubstr("it has no account"), Not(HasSubstr("token="))));
     EXPECT_EQ(stranger.askToReset(ann, "stranger's"), "400");
     const std::string unasked = linkIn(takeMail());
     // The owner opens the mail and tries what they know.
@@ -85,7 +86,6 @@ TEST_F(Mail, OnlyWhoeverChoseTheNewPasswordCanConfirmAReset) {
 // The password is the one chosen in the game, so the browser offers the stored one, never a new one of its own.
 TEST_F(Mail, ALinksFormSuitsPasswordManagersAndAnswersEveryPasswordWithAPage) {
     Device device = guest();
-    EXPECT_EQ(device.askToReset("nobody@example.org", "x"), "401");
     EXPECT_EQ(device.askToRegister(ann, "secret"), "104");
     const std::string link = linkIn(takeMail());
     const std::string form = Browser(url).get(link).body;
@@ -109,8 +109,9 @@ TEST_F(Mail, ALinksPageTakesOnlySoManyGuesses) {
     EXPECT_THAT(Browser(url).get(confirm(link, "secret")).body, HasSubstr("Your account is ready"));
 }
 
-/// Only wrong passwords count, so that players behind one carrier address are not refused their right ones.
-TEST_F(Mail, AnAddressGetsOnlySoManyWrongGuessesAndEveryRightOne) {
+/// Only wrong passwords count, and past its count an address is slowed, so that players behind one carrier address
+/// are not refused their right ones.
+TEST_F(Mail, AnAddressIsSlowedAfterSoManyWrongGuessesAndGetsEveryRightOne) {
     Device device = guest();
     std::vector<std::string> links;
     for (int player = 0; player < 7; ++player) {
@@ -123,8 +124,11 @@ TEST_F(Mail, AnAddressGetsOnlySoManyWrongGuessesAndEveryRightOne) {
     for (int other = 3; other < 6; ++other)
         EXPECT_THAT(Browser(url).get(confirm(links[other], "secret")).body, HasSubstr("Your account is ready"));
     EXPECT_THAT(confirm(links[2], "29"), HasSubstr("notice=wrong"));
-    EXPECT_THAT(confirm(links[6], "secret"), HasSubstr("notice=often"));
-    pass(1h);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_THAT(confirm(links[6], "30"), HasSubstr("notice=wrong")) << "past the count, a new link still checks";
+    std::cout << fmt::format(
+        "a wrong password past the address's count was answered in {} ms\n",
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count());
     EXPECT_THAT(Browser(url).get(confirm(links[6], "secret")).body, HasSubstr("Your account is ready"));
 }
 
