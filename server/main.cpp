@@ -56,6 +56,9 @@ void describeLimits(CLI::App& app, Options& options) {
     app.add_option("--chat-per-minute", options.chatPerMinute, "Chat lines that one seat may send in a minute")
         ->check(CLI::Range(1, 10'000))
         ->capture_default_str();
+    app.add_option("--games-per-hour", options.gamesPerHour, "Games that settle an account's record in an hour")
+        ->check(CLI::Range(1, 10'000))
+        ->capture_default_str();
     app.add_option("--most-reports", options.mostReports, "Complaints, and suggested words, kept at most, each")
         ->check(CLI::Range(1, 10'000'000))
         ->capture_default_str();

@@ -30,7 +30,7 @@ struct Services {
     Tickets tickets{database, now};
     Encounters encounters{database, now};
     Reports reports{database, now, options.mostReports, options.reportsKept};
-    Records records{database, options.scorePrefix};
+    Records records{database, options.scorePrefix, now, options.gamesPerHour};
     Tables tables{database, now, options.seatTimeout,
                   std::bind_front(bringAbout, std::ref(records), std::ref(encounters))};
     Sessions sessions{database,

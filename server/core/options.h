@@ -47,6 +47,8 @@ struct Options {
     int guessesPerLink = 10;
     /// Chat lines that one seat may send in a minute.
     int chatPerMinute = 30;
+    /// Games that settle an account's online record in an hour; those beyond change nothing.
+    int gamesPerHour = 30;
     /// Complaints, and suggested words, that wait for the operator at most, each; and how long they are kept.
     int mostReports = 10'000;
     Duration reportsKept = std::chrono::days(90);

@@ -7,6 +7,7 @@
 #include "server/tables/standing.h"
 
 #include <cmath>
+#include <set>
 
 namespace lt::server {
 namespace {
@@ -49,6 +50,17 @@ std::vector<Player> seated(const Table& table) {
     return players;
 }
 
+/// As trusted servers abort a game that an opponent never began: one whose partner leaves, or skips, without a word
+/// would otherwise be a win to farm.
+bool isContested(const GameOnlineData& state) {
+    std::set<int> movers;
+    for (const ComposedWord& word : state.composedWordlist) {
+        if (word.PlayerIndex >= 0 && word.composetype == ComposeWordType::word)
+            movers.insert(word.PlayerIndex);
+    }
+    return movers.size() >= 2;
+}
+
 } // namespace
 
 std::string Records::nameFor(const GameSettings& settings) const {
@@ -69,12 +81,15 @@ void Records::recall(Table& table) const {
 }
 
 void Records::settle(const Table& table) {
+    if (!isContested(table.state()))
+        return;
     const std::string name = nameFor(table.settings);
     const std::string now = localNow().text();
     for (Player& player : CoreScoreController::SettlePlayers(seated(table))) {
         PlayerStatistics& statistics = player.playerStatistics;
         // A game sends no record without experience, and so keeps none.
-        if (table.seats[player.index].departed || isGuest(player.netindex) || statistics.exp <= 0)
+        if (table.seats[player.index].departed || isGuest(player.netindex) || statistics.exp <= 0 ||
+            !_settledByAccount.take(player.netindex))
             continue;
         statistics.field = table.settings.fieldsize.x;
         statistics.lang = table.settings.lang;

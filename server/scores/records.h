@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/database.h"
+#include "server/core/rate_limit.h"
 #include "server/tables/table.h"
 
 namespace lt::server {
@@ -9,8 +10,10 @@ namespace lt::server {
 /// it relays to their end; what a game posts can only agree with that.
 class Records {
 public:
-    /// `prefix` is the installation's `constscorename`.
-    Records(Database& database, std::string prefix) : _database(database), _prefix(std::move(prefix)) {}
+    /// `prefix` is the installation's `constscorename`; an account's games settle at most `gamesPerHour` times an
+    /// hour.
+    Records(Database& database, std::string prefix, Clock now, int gamesPerHour)
+        : _database(database), _prefix(std::move(prefix)), _settledByAccount(std::move(now), gamesPerHour, 1h) {}
 
     /// The name under which a table's games count.
     std::string nameFor(const GameSettings& settings) const;
@@ -19,7 +22,8 @@ public:
 
     /// Gives every seat of a table that has just filled the record that its game fetches at the start.
     void recall(Table& table) const;
-    /// Stores the new records of the registered players who are still at a table that has just ended.
+    /// Stores the new records of the registered players who are still at a table that has just ended, when at least
+    /// two of its players played a word.
     void settle(const Table& table);
     /// Whether a record that a game posts is the one settled. It changes nothing: the server's clock dates a record.
     bool agree(const std::string& netindex, const std::string& name, const PlayerStatistics& posted) const;
@@ -30,6 +34,7 @@ private:
 
     Database& _database;
     const std::string _prefix;
+    RateLimit _settledByAccount;
 };
 
 } // namespace lt::server

@@ -416,6 +416,26 @@ TEST_F(Outside, OnlyFinishedGamesMakeRecords) {
     EXPECT_EQ(listed, settled);
 }
 
+TEST_F(Outside, DesertedGamesGiveNoWinAndAnAccountSettlesOnlySoManyAnHour) {
+    start({"--games-per-hour", "3"});
+    Device ann = member("ann"), partner = guest(), bob = member("bob");
+    ann.from = partner.from = "127.0.0.2";
+    bob.from = "127.0.0.3";
+    const auto annsWins = [&] { return ann.scores(ann.me.netindex, {smallBoard}).at(0).win; };
+    for (int round = 0; round < 20; ++round) {
+        SampleGame game(sampleSettings(2, 2));
+        startGame(game, {&ann, &partner});
+        ASSERT_EQ(ann.turn(game.playWord()), "0");
+        ASSERT_EQ(partner.close(), "0") << "the partner leaves without a word";
+    }
+    std::cout << fmt::format("after 20 deserted games ann has {} wins\n", annsWins());
+    EXPECT_EQ(annsWins(), 0);
+    EXPECT_EQ(select("SELECT count(*) FROM scores"), "0");
+    for (int game = 0; game < 4; ++game)
+        finishGame(bob, ann);
+    EXPECT_EQ(annsWins(), 3) << "the fourth game in the hour changes nothing";
+}
+
 TEST_F(Outside, ChatCarriesOnlyTheGamesPhrasesAndARetryOnce) {
     start();
     Device ann = guest(), bob = guest();
