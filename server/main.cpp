@@ -46,6 +46,8 @@ void describeLimits(CLI::App& app, Options& options) {
     addMegabytes(app, "--bodies-per-address", options.bodiesPerAddress, "The share of that of one network address");
     addSeconds(app, "--request-time", options.requestTime, "Seconds for a request's headers, and for its body");
     addSeconds(app, "--upload-time", options.uploadTime, "Seconds for an upload's body");
+    addMegabytes(app, "--log-limit", options.logLimit, "Megabytes of the database's log past which it is folded in");
+    addMegabytes(app, "--disk-warning", options.freeDiskWarning, "Free megabytes on the disk below which to warn");
     app.add_option("--checks-per-account", options.checksPerAccount,
                    "Of the 256 password checks that may wait, those for one account")
         ->check(CLI::Range(1, 256))

@@ -33,6 +33,12 @@ public:
 
     HttpServer& http() { return _http; }
 
+    /// Between the handlers' thread's batches of requests.
+    void betweenBatches() {
+        catchUp();
+        _services.database.foldLongLog();
+    }
+
     /// Applies what the passing of time has brought about.
     void catchUp() try {
         if (isDue(_nextSeatCheck, 1s)) {
@@ -78,7 +84,8 @@ private:
     TableScripts _tables{_services, _router};
     ScoreScripts _scores{_services, _router};
     AccountPage _accountPage{_services, _router};
-    HttpServer _http{_services.options, std::bind_front(&Assembly::handle, this), errorPage, {accountPagePath}};
+    HttpServer _http{
+        _services.options, std::bind_front(&Assembly::handle, this), errorPage, {accountPagePath}, &_services.database};
     Time _nextSeatCheck;
     Time _nextCleaning;
 };
@@ -99,7 +106,7 @@ std::string Server::url() const {
 }
 
 void Server::run() {
-    _assembly->http().run([this] { _assembly->catchUp(); });
+    _assembly->http().run([this] { _assembly->betweenBatches(); });
 }
 
 void Server::stop() {

@@ -25,7 +25,7 @@ struct Services {
 
     Options options;
     const Clock now;
-    Database database{options.data};
+    Database database{options.data, {.log = options.logLimit, .freeDiskWarning = options.freeDiskWarning}};
     Accounts accounts{database, now};
     Tickets tickets{database, now};
     Encounters encounters{database, now};

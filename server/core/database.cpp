@@ -4,10 +4,10 @@
 #include "base/log.h"
 
 #include <SQLiteCpp/Transaction.h>
-#include <condition_variable>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <iterator>
+#include <sqlite3.h>
 #include <sys/file.h>
 
 namespace lt::server {
@@ -104,32 +104,26 @@ SQLite::Database connect(const fs::path& folder) {
     return connection;
 }
 
-/// The handlers' connection writes the log and never syncs: the flusher alone checkpoints, syncing the log before it
-/// copies it into the file and the file after, and the log begins anew only after such a checkpoint. Otherwise the
-/// writer that begins the log anew would sync its header, on the handlers' thread, about once a second.
-SQLite::Database connectAlone(const fs::path& folder, const Descriptor& lock) {
+/// The handlers' connection writes the log and never syncs it at a commit: `LogSync` does, for those who wait, and
+/// `Checkpoints` folds it into the file. At `synchronous = NORMAL` it syncs only the log's header when the log begins
+/// anew, so that no order in which the disk takes the writes that follow can leave the database damaged.
+SQLite::Database connectAlone(const fs::path& folder, const Descriptor& lock, std::uintmax_t logLimit) {
     if (flock(lock.number(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("another server is using " + folder.string());
     SQLite::Database connection = connect(folder);
-    connection.exec("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
+    connection.exec(fmt::format("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = {}", logLimit));
     return connection;
-}
-
-/// Waiting for the disk happens here, on a connection of its own, and not between two polls.
-void flushEverySecond(std::stop_token stop, SQLite::Database connection) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any sleeper;
-    while (!sleeper.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
-        if (connection.tryExec("PRAGMA wal_checkpoint(PASSIVE)") != SQLite::OK)
-            logLine(fmt::format("cannot flush the database: {}", connection.getErrorMsg()));
-    }
 }
 
 } // namespace
 
-Database::Database(const fs::path& folder)
-    : _lock(openLockFile(folder), "cannot write to " + folder.string()), _connection(connectAlone(folder, _lock)) {
+Database::Database(const fs::path& folder, Limits limits)
+    : _limits(limits), _lock(openLockFile(folder), "cannot write to " + folder.string()),
+      _connection(connectAlone(folder, _lock, limits.log)), _logSync(folder / "server.db"),
+      _checkpoints(folder, limits.log, limits.freeDiskWarning) {
+    // After the pragma that would have set a hook of its own.
+    sqlite3_wal_hook(_connection.getHandle(), noteCommit, this);
+    _pageSize = _connection.execAndGet("PRAGMA page_size").getInt();
     const int version = _connection.execAndGet("PRAGMA user_version").getInt();
     if (version > schemaVersion)
         throw std::runtime_error("the data in " + folder.string() + " belong to a newer server");
@@ -141,13 +135,41 @@ Database::Database(const fs::path& folder)
                 _connection.exec(migrations[step - 1]);
             _connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
         });
-    _flusher = std::jthread(flushEverySecond, connect(folder));
 }
 
-Database::~Database() {
-    _flusher = {};
-    // The last connection to close folds the log into the file: let it sync as the flusher would have.
-    _connection.exec("PRAGMA synchronous = NORMAL");
+Database::~Database() = default;
+
+int Database::noteCommit(void* database, sqlite3*, const char*, int frames) {
+    auto& self = *static_cast<Database*>(database);
+    ++self._changes;
+    // From half the limit on, the other connection checkpoints at every eighth more, so that what is left for the
+    // handlers' thread to fold is small.
+    const int step = static_cast<int>(self._limits.log / 8 / (self._pageSize + 24)) + 1;
+    if (frames < self._logFrames || self.logBytes() < self._limits.log / 2)
+        self._hurriedAt = 0;
+    self._logFrames = frames;
+    if (self.logBytes() >= self._limits.log / 2 && frames - self._hurriedAt >= step) {
+        self._hurriedAt = frames;
+        self._checkpoints.hurry();
+    }
+    return SQLITE_OK;
+}
+
+/// Each frame carries a header of 24 bytes before its page.
+std::uintmax_t Database::logBytes() const {
+    return std::uintmax_t(_logFrames) * (_pageSize + 24);
+}
+
+void Database::foldLongLog() {
+    if (logBytes() < _limits.log)
+        return;
+    int frames = 0;
+    int folded = 0;
+    // Passive, so that it never waits: while the other connection checkpoints, it tries again after the next requests.
+    if (sqlite3_wal_checkpoint_v2(_connection.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &folded) ==
+            SQLITE_OK &&
+        folded == frames)
+        _logFrames = 0;
 }
 
 SQLite::Statement& Database::prepared(std::string_view sql) {

@@ -41,6 +41,10 @@ struct Options {
     Duration requestTime = 30s;
     /// The same for the body of an upload, which may be a photo on a slow line.
     Duration uploadTime = 300s;
+    /// The database's write-ahead log past which it is folded into the file, and the free space on its disk below
+    /// which the operator is told.
+    size_t logLimit = 16 << 20;
+    size_t freeDiskWarning = size_t(1) << 30;
     /// Of the password checks waiting for a worker, those that may concern one account.
     int checksPerAccount = 16;
     /// Wrong passwords on the page of one mailed link in an hour.

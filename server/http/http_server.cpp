@@ -107,14 +107,17 @@ struct HttpServer::Exchange {
     bool isUpload = false;
     std::string body;
     std::function<Outcome()> then;
+    /// What the handler gave back, until it is carried on.
+    Outcome outcome;
     std::optional<Response> response;
 };
 
 HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorPage,
-                       std::vector<std::string> uploadPaths)
-    : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _uploadPaths(std::move(uploadPaths)),
-      _proxies(options.trustedProxies), _uploadTime(options.uploadTime), _certificate(readPem(options.tlsCertificate)),
-      _key(readPem(options.tlsKey)), _listener(options.listen), _mostWaiting(options.mostWaiting),
+                       std::vector<std::string> uploadPaths, Journal* journal)
+    : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _journal(journal),
+      _uploadPaths(std::move(uploadPaths)), _proxies(options.trustedProxies), _uploadTime(options.uploadTime),
+      _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)), _listener(options.listen),
+      _mostWaiting(options.mostWaiting),
       _mostConnections(std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)),
       _visits(_proxies, options.connectionsPerAddress, options.requestTime),
       _bodies(options.bodiesBudget, options.bodiesPerAddress) {
@@ -363,7 +366,7 @@ std::vector<HttpServer::Exchange*> HttpServer::nextBatch() {
 }
 
 /// The handlers' thread: runs each request's handler, or the rest of it once its worker is done, until the loops
-/// have stopped.
+/// have stopped. Those that changed what the disk is to hold wait for one sync together, while the others go on.
 void HttpServer::handleQueued(const std::function<void()>& everySecond) {
     for (;;) {
         const std::vector<Exchange*> batch = nextBatch();
@@ -371,30 +374,55 @@ void HttpServer::handleQueued(const std::function<void()>& everySecond) {
             return;
         size_t position = 0;
         std::vector<Exchange*> answered;
+        std::vector<Exchange*> held;
         for (Exchange* exchange : batch) {
             // As many as its batch has waited at its start, or as were before it in this one.
             exchange->head.crowded = std::max(_lastBatch, ++position) > _mostWaiting;
-            settle(*exchange, std::exchange(exchange->then, nullptr));
-            if (exchange->response)
+            const std::uint64_t changes = _journal ? _journal->changes() : 0;
+            exchange->outcome = guarded(std::exchange(exchange->then, nullptr));
+            if (mustWaitForDisk(*exchange, changes))
+                held.push_back(exchange);
+            else if (carryOn(*exchange))
                 answered.push_back(exchange);
             if (answered.size() == answersAtOnce)
                 answer(std::exchange(answered, {}));
         }
         answer(answered);
+        if (!held.empty())
+            _journal->afterSync([this, held = std::move(held)](bool synced) { release(held, synced); });
         _lastBatch = batch.size();
         everySecond();
     }
 }
 
-/// Leaves the exchange with a response, or with a worker.
-void HttpServer::settle(Exchange& exchange, const std::function<Outcome()>& step) {
-    Outcome outcome = guarded(step);
+/// When its handler changed something, or repeats the answer to a change that may not be on the disk yet.
+bool HttpServer::mustWaitForDisk(const Exchange& exchange, std::uint64_t changesBefore) const {
+    return _journal && (_journal->changes() != changesBefore || exchange.outcome.response.afterSync);
+}
+
+/// Leaves the exchange with a response, and then returns true, or with a worker.
+bool HttpServer::carryOn(Exchange& exchange) {
+    Outcome outcome = std::exchange(exchange.outcome, {});
     if (!outcome.workers) {
         exchange.response = std::move(outcome.response);
     } else if (_stopping || !handOver(exchange, std::move(outcome))) {
         _busyLog.note(_stopping ? BusyLog::stopping : BusyLog::workers);
         exchange.response = busy();
     }
+    return exchange.response.has_value();
+}
+
+/// On the syncing thread. What could not be synced is answered as a busy server, which the game tries again; the
+/// change, which may yet reach the disk, then meets its own retry.
+void HttpServer::release(const std::vector<Exchange*>& held, bool synced) {
+    std::vector<Exchange*> answered;
+    for (Exchange* exchange : held) {
+        if (!synced)
+            exchange->outcome = busy();
+        if (carryOn(*exchange))
+            answered.push_back(exchange);
+    }
+    answer(answered);
 }
 
 /// Gives the answered exchanges back to their loops, which send the answers, waking each loop once. They are sorted

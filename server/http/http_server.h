@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/journal.h"
 #include "server/core/options.h"
 #include "server/http/body_budget.h"
 #include "server/http/busy_log.h"
@@ -23,12 +24,14 @@ using ErrorPage = std::function<Response(const Request&, Response)>;
 
 /// Serves HTTP or HTTPS. A few threads each read the requests of their own share of the connections and send the
 /// answers, while every handler runs on the thread that calls `run`, one request after another, so that what the
-/// handlers share needs no locks.
+/// handlers share needs no locks. What a handler has changed in the `journal` reaches the disk before its answer, or
+/// the slow work that it hands on, leaves the server.
 class HttpServer {
 public:
     /// Listens at once, and answers inside `run`. Throws, naming the cause. Multipart bodies are taken only at the
     /// `uploadPaths`.
-    HttpServer(const Options& options, Handler handler, ErrorPage errorPage, std::vector<std::string> uploadPaths);
+    HttpServer(const Options& options, Handler handler, ErrorPage errorPage, std::vector<std::string> uploadPaths,
+               Journal* journal = nullptr);
     ~HttpServer();
 
     /// "http://HOST:PORT"
@@ -58,13 +61,16 @@ private:
     void queue(const std::vector<Exchange*>& exchanges);
     std::vector<Exchange*> nextBatch();
     void handleQueued(const std::function<void()>& everySecond);
-    void settle(Exchange& exchange, const std::function<Outcome()>& step);
+    bool mustWaitForDisk(const Exchange& exchange, std::uint64_t changesBefore) const;
+    bool carryOn(Exchange& exchange);
+    void release(const std::vector<Exchange*>& held, bool synced);
     bool handOver(Exchange& exchange, Outcome outcome);
     void answer(const std::vector<Exchange*>& exchanges);
     Response completed(const Exchange& exchange, Response response) const;
 
     const Handler _handler;
     const ErrorPage _errorPage;
+    Journal* const _journal;
     const std::vector<std::string> _uploadPaths;
     const TrustedProxies _proxies;
     const Duration _uploadTime;

@@ -14,10 +14,18 @@ struct Response {
     const char* type = "text/plain; charset=utf-8";
     std::string body;
     std::vector<std::pair<const char*, std::string>> headers;
+    /// Repeats the confirmation of an earlier change, and so waits, as that one did, until the disk holds it.
+    bool afterSync = false;
 };
 
 inline Response failure(unsigned status, const std::string& explanation) {
     return {.status = status, .body = explanation + '\n'};
+}
+
+/// The same, waiting until the disk holds what the server has changed so far.
+inline Response afterSync(Response response) {
+    response.afterSync = true;
+    return response;
 }
 
 /// Overloaded or stopping: the game tries again a little later.

@@ -131,7 +131,7 @@ Response TableScripts::make(const Request& request) {
                 .data = data};
     table.origin = digest(player.netindex + table.gamename + info + data);
     if (const Table* own = _tables.tableOf(player.netindex); own && own->origin == table.origin && !own->over)
-        return seatReply(code::tableMade, *own, player.netindex);
+        return afterSync(seatReply(code::tableMade, *own, player.netindex));
     return sitDown(std::move(table), player, request, code::tableMade);
 }
 
@@ -139,7 +139,7 @@ Response TableScripts::join(const Request& request) {
     const DataLogin& player = _sessions.require(request, "netindex");
     const Table* table = _tables.find(request.form.text("game_id"));
     if (table && table->seatOf(player.netindex) >= 0 && !table->over)
-        return seatReply(code::seated, *table, player.netindex);
+        return afterSync(seatReply(code::seated, *table, player.netindex));
     if (!table || table->hasStarted() || !admits(*table, player))
         return jsonReply(DataConnectMake{.error = code::tableBusy});
     return sitDown(*table, player, request, code::seated);
@@ -209,7 +209,7 @@ Response TableScripts::turn(const Request& request) {
             return codeReply(code::refused);
         _tables.commit(std::move(table));
     }
-    return jsonReply(DataConnect{.error = code::ok});
+    return afterSync(jsonReply(DataConnect{.error = code::ok}));
 }
 
 Response TableScripts::message(const Request& request) {
@@ -224,7 +224,7 @@ Response TableScripts::message(const Request& request) {
     // A game tries again when an answer is lost, and that line is already on its way.
     auto [repeats, key] = resends(current, line);
     if (repeats.isRepeat(key))
-        return jsonReply(line);
+        return afterSync(jsonReply(line));
     if (!_chatBySeat.take(toJson(std::vector{current.id, line.fromnetindex})))
         return codeReply(code::refused);
     Table table = current;
