@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <utility>
 
 namespace lt {
 namespace {
@@ -46,9 +47,10 @@ void Preferences::open(const std::filesystem::path& file) {
         throw SQLite::Exception("the file is read-only", SQLITE_READONLY);
     if (_database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok")
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
-    // A flush only writes the log, which outlives the process. `DiskSync` alone syncs the log and folds it into the
-    // file; the log begins anew only after that, so that this connection never needs a sync of its own.
-    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0;"
+    // A flush only writes the log, which outlives the process. `DiskSync` syncs the log and folds it into the file.
+    // This connection syncs only the log's header when the log begins anew, so that no order in which the disk takes
+    // the writes that follow can leave the file damaged.
+    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 
     for (SQLite::Statement rows(*_database, "SELECT key, value FROM preferences"); rows.executeStep();) {
@@ -101,11 +103,18 @@ bool Preferences::flush() {
         transaction.commit();
     } catch (const std::exception& error) {
         logWarning(std::string("cannot store the preferences: ") + error.what());
+        noteStoring(false);
         return false;
     }
     _changed.clear();
     _sync->request();
+    noteStoring(true);
     return true;
+}
+
+void Preferences::noteStoring(bool works) {
+    if (std::exchange(_storing, works) != works)
+        storingChanged(works);
 }
 
 void Preferences::store(const std::string& key) {

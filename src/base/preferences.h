@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/signal.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -53,18 +55,24 @@ public:
     /// take it through to the disk. A failure is logged, and the next flush tries again.
     bool flush();
 
+    /// Raised with false when a flush fails after one that worked (a full disk, a file that cannot be written), and
+    /// with true when one works again.
+    Signal<bool> storingChanged;
+
 private:
     using Value = std::variant<int, std::string>;
 
     void open(const std::filesystem::path& file);
     void set(const std::string& key, Value value);
     void store(const std::string& key);
+    void noteStoring(bool works);
 
     std::unique_ptr<SQLite::Database> _database;
     std::unique_ptr<DiskSync> _sync;
     std::map<std::string, Value> _values;
     std::set<std::string> _changed;
     int _batches = 0;
+    bool _storing = true;
     std::optional<std::filesystem::path> _damagedCopy;
 };
 

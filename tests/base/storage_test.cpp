@@ -67,15 +67,22 @@ TEST(Preferences, AFailedFlushIsTriedAgainWithTheNext) {
     const TestEnvironment environment;
     const auto file = dataFolder() / "preferences.db";
     SQLite::Database rival(file.string(), SQLite::OPEN_READWRITE);
+    std::vector<bool> told;
+    const Subscription telling = preferences().storingChanged.join([&](bool works) { told.push_back(works); });
     rival.exec("BEGIN EXCLUSIVE");
     preferences().setInt("first", 1);
     EXPECT_FALSE(preferences().flush());
     EXPECT_THAT(environment.log, testing::HasSubstr("cannot store the preferences"));
+    preferences().setInt("again", 1);
+    EXPECT_FALSE(preferences().flush());
 
     rival.exec("ROLLBACK");
     preferences().setInt("second", 2);
     EXPECT_TRUE(preferences().flush());
     EXPECT_EQ(Preferences(file).getInt("first"), 1);
+    preferences().setInt("third", 3);
+    EXPECT_TRUE(preferences().flush());
+    EXPECT_THAT(told, testing::ElementsAre(false, true)) << "once as the saves fail, and once as they work again";
 }
 
 TEST(Preferences, DamagedFilesAreMovedAsideAndNeverOverwritten) {

@@ -1,3 +1,4 @@
+#include "base/environment.h"
 #include "base/json.h"
 #include "board/keyboard/alpha_controller.h"
 #include "engine/controls/dropdown.h"
@@ -5,6 +6,8 @@
 #include "menus/settings/menu_config_system.h"
 #include "model/storage/stored_record.h"
 #include "ui/widgets/my_dropdown.h"
+
+#include <SQLiteCpp/Database.h>
 
 namespace lt {
 namespace {
@@ -203,6 +206,26 @@ TEST_F(Settings, QuietModeMutesAtOnceDuringQuietHoursAndEachAnswerHolds) {
         EXPECT_EQ(musicPlays(), expected.music);
         EXPECT_EQ(storedConfig().setSoundsUser.music, expected.music);
         EXPECT_EQ(storedConfig().quietmode, expected.quietmode);
+    }
+}
+
+/// A file that another program holds stands for a full disk: the store cannot write either way.
+TEST_F(Settings, SavesThatFailAreToldOnceAndSoIsTheirReturnInEitherLanguage) {
+    SQLite::Database rival((dataFolder() / "preferences.db").string(), SQLite::OPEN_READWRITE);
+    for (const auto& [failing, working] :
+         {std::pair("The game cannot save", "The game saves again"), {"Игра не может сохраниться", "Игра снова"}}) {
+        rival.exec("BEGIN EXCLUSIVE");
+        tap("ToggleSaveBattery");
+        EXPECT_TRUE(sees(failing));
+        wait(3);
+        tap("ToggleSaveBattery");
+        EXPECT_FALSE(sees(failing)) << "told once";
+        rival.exec("ROLLBACK");
+        tap("ToggleSaveBattery");
+        EXPECT_TRUE(sees(working));
+        EXPECT_FALSE(sees(failing));
+        wait(3);
+        choose("Button_changelang", "РУС");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "menus/settings/setting_changes.h"
 #include "text/localization_text.h"
 #include "ui/dialogs/ask_panel.h"
+#include "ui/messages/popup_message.h"
 #include "ui/widgets/my_dropdown.h"
 
 namespace lt {
@@ -39,6 +40,14 @@ std::string startUpNotice() {
     return join(notices, "\n\n");
 }
 
+/// Once when the saves begin to fail, and once when they work again: a player who goes on playing meanwhile knows
+/// that what is shown may not be kept.
+void tellOfStoring(bool works) {
+    if (const auto toasts = PopupMessage::Build())
+        toasts->SetTextFast(works ? LocalizationText::savesWorkAgain() : LocalizationText::savesFailing(),
+                            ColorController::Popup1);
+}
+
 } // namespace
 
 MenuConfigSystem::MenuConfigSystem() {
@@ -54,6 +63,7 @@ void MenuConfigSystem::awake() {
     MonoPanel::awake();
     devices().platform.setVerticalSync(false);
     version->setText("v." + applicationVersion());
+    listen(preferences().storingChanged, tellOfStoring);
 }
 
 void MenuConfigSystem::start() {

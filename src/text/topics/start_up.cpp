@@ -54,4 +54,16 @@ std::string LocalizationText::savesDamaged(std::string_view copy) {
         RichTagsText::TagBold(escapeRichText(std::string(copy))));
 }
 
+std::string LocalizationText::savesFailing() {
+    return Language::localization(
+        {"Игра не может сохраниться: на диске нет места или её папка недоступна для записи. Сыгранное сейчас может "
+         "пропасть. Игра продолжит попытки.",
+         "The game cannot save: the disk is full or its folder cannot be written. What is played now may be lost. "
+         "The game keeps trying."});
+}
+
+std::string LocalizationText::savesWorkAgain() {
+    return Language::localization({"Игра снова сохраняется.", "The game saves again."});
+}
+
 } // namespace lt
