@@ -23,6 +23,18 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+/// "192.0.2.1:5555" and "[2001:db8::1]:443", as some proxies write them, without the port.
+std::string_view withoutPort(std::string_view item) {
+    if (item.starts_with('[')) {
+        const size_t end = item.find(']');
+        return end == std::string_view::npos ? item : item.substr(1, end - 1);
+    }
+    const size_t colon = item.find(':');
+    return colon != std::string_view::npos && item.find(':', colon + 1) == std::string_view::npos
+               ? item.substr(0, colon)
+               : item;
+}
+
 /// One spelling of each address, IPv4 ones also when IPv6 carries them.
 std::optional<std::string> normalised(const sockaddr& peer) {
     char text[INET6_ADDRSTRLEN] = "";
@@ -81,9 +93,13 @@ std::string TrustedProxies::clientOf(const sockaddr& peer, std::string_view forw
     if (!isTrusted(peer))
         return originOf(peer);
     const size_t lastComma = forwardedFor.rfind(',');
-    const auto client =
-        originOf(lastComma == std::string_view::npos ? forwardedFor : forwardedFor.substr(lastComma + 1));
-    return client.value_or(originOf(peer));
+    const std::string_view item =
+        trimmed(lastComma == std::string_view::npos ? forwardedFor : forwardedFor.substr(lastComma + 1));
+    if (const auto client = originOf(withoutPort(item)))
+        return *client;
+    // "unknown", an empty item or a name that the proxy made up: such clients share an allowance of their own rather
+    // than the proxy's. The prefix keeps the key longer than any address's.
+    return "forwarded:" + std::string(item);
 }
 
 } // namespace lt::server

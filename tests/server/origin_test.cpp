@@ -35,14 +35,19 @@ TEST(Origins, ComeFromTheHeaderOfATrustedProxyOnly) {
         {"127.0.0.2", "192.0.2.1", "127.0.0.2"},
         {"127.0.0.3", "192.0.2.1", "192.0.2.1"},
         {"127.0.0.3", "10.0.0.9, 192.0.2.1 ", "192.0.2.1"},
-        {"127.0.0.3", "", "127.0.0.3"},
-        {"127.0.0.3", "not an address", "127.0.0.3"},
+        {"127.0.0.3", "192.0.2.1:5555", "192.0.2.1"},
+        {"127.0.0.3", "[2001:db8:1:2::9]:443", "2001:db8:1:2::"},
+        {"127.0.0.3", "[2001:db8:1:2::9]", "2001:db8:1:2::"},
         {"::ffff:127.0.0.3", "192.0.2.1", "192.0.2.1"},
         {"2001:db8::7", "2001:db8:1:2:3:4:5:6", "2001:db8:1:2::"},
         {"2001:db8::8", "192.0.2.1", "2001:db8::"},
     };
     for (const auto& [from, header, client] : cases)
         EXPECT_EQ(clientOf(proxies, from, header), originOf(client).value()) << from << " " << header;
+    // What names no address shares an allowance with its like, and never the proxy's own.
+    for (const char* unnamed : {"", "unknown", "_hidden", "192.0.2.1, unknown"})
+        EXPECT_NE(clientOf(proxies, "127.0.0.3", unnamed), originOf("127.0.0.3").value()) << unnamed;
+    EXPECT_NE(clientOf(proxies, "127.0.0.3", "unknown"), clientOf(proxies, "127.0.0.3", "_hidden"));
     EXPECT_THROW(TrustedProxies({"proxy.example.org"}), std::invalid_argument);
     EXPECT_EQ(originOf("2001:db8::1"), originOf("2001:db8::2")) << "one /64";
 }
