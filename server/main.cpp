@@ -55,6 +55,10 @@ void describeLimits(CLI::App& app, Options& options) {
     app.add_option("--guesses-per-link", options.guessesPerLink, "Wrong passwords an hour on a mailed link's page")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    app.add_option("--tables-per-address", options.tablesPerAddress,
+                   "Tables waiting for players that one network address may have made")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     app.add_option("--chat-per-minute", options.chatPerMinute, "Chat lines that one seat may send in a minute")
         ->check(CLI::Range(1, 10'000))
         ->capture_default_str();

@@ -49,6 +49,8 @@ struct Options {
     int checksPerAccount = 16;
     /// Wrong passwords on the page of one mailed link in an hour.
     int guessesPerLink = 10;
+    /// Tables waiting for players that one address may have made.
+    int tablesPerAddress = 10;
     /// Chat lines that one seat may send in a minute.
     int chatPerMinute = 30;
     /// Games that settle an account's online record in an hour; those beyond change nothing.

@@ -55,6 +55,8 @@ struct Table {
     std::vector<Seat> seats;
     /// A digest of the maker and the form, to recognise a retry.
     std::string origin;
+    /// A digest of the network address that made the table, so that one address holds only a few of those waiting.
+    std::string maker;
 
     std::string data; ///< the latest state as it was uploaded
     int turns = 0;    ///< states accepted since the first
@@ -98,6 +100,7 @@ struct Table {
         field("settings", settings);
         field("seats", seats);
         field("origin", origin);
+        field("maker", maker);
         field("data", data);
         field("turns", turns);
         field("beginning", beginning);

@@ -45,8 +45,9 @@ void markFriends(NetTable::NetData& view, const std::vector<std::string>& listin
 
 TableScripts::TableScripts(Services& services, Router& router)
     : _sessions(services.sessions), _tables(services.tables), _accounts(services.accounts), _now(services.now),
-      _seatTimeout(services.options.seatTimeout), _chatRetries(services.now, retryWindow),
-      _chatResends(services.now, resendWindow), _chatBySeat(services.now, services.options.chatPerMinute, 1min) {
+      _seatTimeout(services.options.seatTimeout), _tablesPerAddress(services.options.tablesPerAddress),
+      _chatRetries(services.now, retryWindow), _chatResends(services.now, resendWindow),
+      _chatBySeat(services.now, services.options.chatPerMinute, 1min) {
     router.script("lobby/list", this, &TableScripts::list);
     router.script("lobby/make", this, &TableScripts::make);
     router.script("lobby/join", this, &TableScripts::join);
@@ -130,8 +131,14 @@ Response TableScripts::make(const Request& request) {
                 .settings = *settings,
                 .data = data};
     table.origin = digest(player.netindex + table.gamename + info + data);
-    if (const Table* own = _tables.tableOf(player.netindex); own && own->origin == table.origin && !own->over)
+    table.maker = digest(request.origin);
+    const Table* own = _tables.tableOf(player.netindex);
+    if (own && own->origin == table.origin && !own->over)
         return afterSync(seatReply(code::tableMade, *own, player.netindex));
+    // The player's own waiting table makes way for the new one.
+    const bool replacesOwn = own && !own->hasStarted() && own->maker == table.maker;
+    if (_tables.openFrom(table.maker) - replacesOwn >= _tablesPerAddress)
+        return jsonReply(DataConnectMake{.error = code::tableBusy});
     return sitDown(std::move(table), player, request, code::tableMade);
 }
 

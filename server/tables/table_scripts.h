@@ -47,6 +47,7 @@ private:
     const Accounts& _accounts;
     const Clock _now;
     const Duration _seatTimeout;
+    const int _tablesPerAddress;
     /// Everybody in a lobby gets the same long reply, so it is written once for each change. By gamename and language.
     std::map<std::pair<std::string, int>, WrittenList> _lists;
     unsigned _listsRevision = 0;

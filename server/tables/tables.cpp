@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace lt::server {
@@ -101,14 +102,24 @@ const Table* Tables::tableOf(const std::string& netindex) const {
 }
 
 std::vector<const Table*> Tables::open(std::string_view gamename, int lang, size_t limit) const {
-    std::vector<const Table*> found;
+    // By their place among their maker's tables, and then by how long they have waited.
+    std::vector<std::tuple<int, std::int64_t, const Table*>> ranked;
+    std::unordered_map<std::string_view, int> madeBefore;
     for (const auto& [since, table] : _open) {
-        if (found.size() == limit)
-            break;
         if (table->gamename == gamename && table->settings.lang == lang && !table->settings.onlyfriends)
-            found.push_back(table);
+            ranked.emplace_back(madeBefore[table->maker]++, since, table);
     }
+    const size_t listed = std::min(limit, ranked.size());
+    std::ranges::partial_sort(ranked, ranked.begin() + static_cast<std::ptrdiff_t>(listed));
+    std::vector<const Table*> found;
+    for (size_t which = 0; which < listed; ++which)
+        found.push_back(std::get<const Table*>(ranked[which]));
     return found;
+}
+
+int Tables::openFrom(const std::string& maker) const {
+    const auto found = _openByMaker.find(maker);
+    return found == _openByMaker.end() ? 0 : found->second;
 }
 
 void Tables::commit(Table table) {
@@ -180,6 +191,7 @@ void Tables::keep(Table table) {
     }
     if (!kept.hasStarted()) {
         _open.emplace(kept.beginning, &kept);
+        ++_openByMaker[kept.maker];
         ++_lobbyRevision;
     }
 }
@@ -192,7 +204,11 @@ void Tables::forget(const std::string& id) {
         if (!seat.vacated)
             _byPlayer.erase(seat.netindex);
     }
-    _lobbyRevision += _open.erase({table->beginning, table});
+    if (_open.erase({table->beginning, table}) > 0) {
+        ++_lobbyRevision;
+        if (--_openByMaker[table->maker] == 0)
+            _openByMaker.erase(table->maker);
+    }
     _byId.erase(id);
 }
 

@@ -20,8 +20,11 @@ public:
 
     const Table* find(const std::string& id) const;
     const Table* tableOf(const std::string& netindex) const;
-    /// Those with a free seat that are not for friends only, the longest waiting first.
+    /// Those with a free seat that are not for friends only: the longest waiting of each maker's address first, then
+    /// the second of each, and so on, so that no address crowds the others out of the list.
     std::vector<const Table*> open(std::string_view gamename, int lang, size_t limit) const;
+    /// The tables waiting for players that were made from that address (a `Table::maker`).
+    int openFrom(const std::string& maker) const;
     /// Changes whenever an open table does.
     unsigned lobbyRevision() const { return _lobbyRevision; }
 
@@ -47,6 +50,7 @@ private:
     std::unordered_map<std::string, Table> _byId;
     std::unordered_map<std::string, const Table*> _byPlayer;
     std::set<std::pair<std::int64_t, const Table*>> _open;
+    std::unordered_map<std::string, int> _openByMaker;
     unsigned _lobbyRevision = 0;
 };
 

@@ -345,6 +345,50 @@ TEST_F(Outside, AnAddressWithAnAccountAndOneWithoutGetTheSameAnswers) {
         std::cout << fmt::format("{}: 6 answers in {:.1f} ms\n", what, took.count());
 }
 
+TEST_F(Outside, OneAddressMakesOnlyAFewTablesAndTheListHasRoomForEveryAddress) {
+    const auto fill = [&](int tables) {
+        std::vector<std::string> codes;
+        for (int table = 0; table < tables; ++table) {
+            Device attacker(url);
+            attacker.from = "127.0.0.2";
+            EXPECT_EQ(attacker.logIn(), "101");
+            codes.push_back(attacker.make(SampleGame(sampleSettings(10))));
+        }
+        return codes;
+    };
+    const auto listed = [&] {
+        Device observer(url);
+        observer.from = "127.0.0.4";
+        observer.logIn();
+        return observer.list().as<NetGamesListLobby>().datalist;
+    };
+    const auto victimMakes = [&] {
+        Device victim(url);
+        victim.from = "127.0.0.3";
+        EXPECT_EQ(victim.logIn(), "101");
+        EXPECT_EQ(victim.make(SampleGame(sampleSettings(10))), "500");
+        return victim.table.game_id;
+    };
+
+    start();
+    const std::vector<std::string> made = fill(11);
+    EXPECT_EQ(std::ranges::count(made, "500"), 10);
+    EXPECT_EQ(made.back(), "701") << "the eleventh from one address";
+    victimMakes();
+
+    // With room for all of them, the attacker's 200 leave the victim's table a place among the 200 listed.
+    server.reset();
+    start({"--tables-per-address", "1000"});
+    EXPECT_THAT(fill(200), Each(Eq("500")));
+    const std::string victims = victimMakes();
+    const auto tables = listed();
+    const auto place = std::ranges::find(tables, victims, [](const auto& view) { return view.config.game_id; });
+    std::cout << fmt::format("{} tables listed; the victim's, made after the attacker's 200, is number {}\n",
+                             tables.size(), place - tables.begin() + 1);
+    EXPECT_EQ(tables.size(), 200u);
+    EXPECT_NE(place, tables.end());
+}
+
 TEST_F(Outside, AnErrorPageLinksOnlyWithinTheSite) {
     start();
     const Reply page = Browser(url).get("//other.example/page");
