@@ -1,11 +1,13 @@
 #include "base/environment.h"
 #include "base/files.h"
+#include "support/power_cut_disk.h"
 #include "support/test_environment.h"
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace lt {
 namespace {
@@ -48,6 +50,45 @@ TEST(Preferences, AFlushOutlivesAKillThatComesBeforeItsSync) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Preferences(file).getInt("second"), 2);
+}
+
+/// A slot and a wallet that change together at every flush, as a move changes them.
+TEST(Preferences, APowerCutAtAnyMomentLeavesTheStoreWholeAsOfOneFlush) {
+    const TempFolder folder;
+    const auto file = folder.path() / "p.db";
+    const auto slotFor = [](int move) { return std::string(1000 + move % 9000, static_cast<char>('a' + move % 26)); };
+    std::mt19937 chance(testing::UnitTest::GetInstance()->random_seed());
+    PowerCutDisk disk(folder.path());
+    std::atomic<bool> stop = false;
+    std::atomic<int> flushed = 0;
+    int lastKept = 0;
+    {
+        std::jthread player([&] {
+            Preferences store(file);
+            for (int move = 1; !stop; ++move) {
+                store.setString("slot", slotFor(move));
+                store.setInt("coins", move);
+                store.flush();
+                flushed = move;
+            }
+        });
+        for (int cut = 0; cut < 30; ++cut) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(chance() % 40));
+            const TempFolder image;
+            disk.cut(image.path(), cut % 2 ? PowerCutDisk::Kept::someBlocks : PowerCutDisk::Kept::syncedOnly, chance);
+            const Preferences stored(image.path() / "p.db");
+            ASSERT_FALSE(stored.damagedCopy()) << "cut " << cut;
+            const int move = stored.getInt("coins");
+            EXPECT_EQ(stored.getString("slot"), move > 0 ? slotFor(move) : "") << "cut " << cut;
+            EXPECT_GE(move, lastKept) << "a later cut keeps no less";
+            lastKept = cut % 2 ? lastKept : move;
+        }
+        stop = true;
+    }
+    const TempFolder image;
+    disk.cut(image.path(), PowerCutDisk::Kept::syncedOnly, chance);
+    EXPECT_EQ(Preferences(image.path() / "p.db").getInt("coins"), flushed) << "the store syncs all as it closes";
+    EXPECT_GT(lastKept, 0) << "the syncs came while the player went on";
 }
 
 TEST(Preferences, ABatchStoresNothingUntilItEnds) {
