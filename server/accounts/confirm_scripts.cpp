@@ -3,6 +3,7 @@
 #include "server/accounts/mailer.h"
 #include "server/accounts/names.h"
 #include "server/core/secrets.h"
+#include "server/http/origin.h"
 #include "server/pages/content.h"
 #include "server/pages/layout.h"
 
@@ -161,12 +162,15 @@ Outcome ConfirmScripts::begin(const Procedure& procedure, const Request& request
         [ticket, password] {
             return Ticket{ticket.address, hashPassword(password), ticket.name};
         },
-        std::bind_front(&ConfirmScripts::mailLink, this, procedure, askedLanguage(request.languages)),
+        std::bind_front(&ConfirmScripts::mailLink, this, procedure, askedLanguage(request.languages),
+                        isThisComputer(request.origin)),
         Share{ticket.address, request.origin});
 }
 
-/// In the game's language, or in both when the game did not say.
-Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket) {
+/// In the game's language, or in both when the game did not say. A game on this computer is told where the mail lies
+/// when there is no mail server to send it, whatever the address: it is the player's own outbox.
+Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Language> language, bool nearby,
+                                 const Ticket& ticket) {
     const bool hasAccount = _services.accounts.byAddress(ticket.address).has_value();
     const bool isRegistration = procedure.purpose == Purpose::registration;
     const Mail mail = hasAccount == isRegistration
@@ -175,8 +179,8 @@ Outcome ConfirmScripts::mailLink(const Procedure& procedure, std::optional<Langu
                           : linkMail(procedure, language, ticket);
     return defer(
         _services.mailing, [&options = _services.options, mail] { return sendMail(options, mail); },
-        [mailed = procedure.mailedCode](bool sent) {
-            return jsonReply(DataConnect{.error = sent ? mailed : code::refused});
+        [mailed = procedure.mailedCode, outbox = nearby ? outboxFolder(_services.options) : ""](bool sent) {
+            return jsonReply(DataConnect{.error = sent ? mailed : code::refused, .data = sent ? outbox : ""});
         });
 }
 

@@ -21,7 +21,7 @@ private:
     Outcome askToRegister(const Request& request);
     Outcome askToReset(const Request& request);
     Outcome begin(const Procedure& procedure, const Request& request, const Ticket& ticket);
-    Outcome mailLink(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);
+    Outcome mailLink(const Procedure& procedure, std::optional<Language> language, bool nearby, const Ticket& ticket);
     Mail noticeMail(const std::string& to, const Phrase& subject, const Phrase& text,
                     std::optional<Language> language) const;
     Mail linkMail(const Procedure& procedure, std::optional<Language> language, const Ticket& ticket);

@@ -52,6 +52,8 @@ std::string compose(const std::string& from, const Mail& mail) {
 }
 
 /// The names sort in the order of writing.
+constexpr const char* outboxName = "outbox";
+
 bool writeToOutbox(const std::filesystem::path& outbox, const Mail& mail, const std::string& message) {
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(outbox, reportedByTheWrite);
@@ -99,9 +101,13 @@ bool sendOverSmtp(const Options& options, const Mail& mail, const std::string& m
 
 } // namespace
 
+std::string outboxFolder(const Options& options) {
+    return options.smtpUrl.empty() ? (options.data / outboxName).string() : "";
+}
+
 bool sendMail(const Options& options, const Mail& mail) {
     const std::string message = compose(options.mailFrom, mail);
-    return options.smtpUrl.empty() ? writeToOutbox(options.data / "outbox", mail, message)
+    return options.smtpUrl.empty() ? writeToOutbox(options.data / outboxName, mail, message)
                                    : sendOverSmtp(options, mail, message);
 }
 

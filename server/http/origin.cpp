@@ -102,4 +102,9 @@ std::string TrustedProxies::clientOf(const sockaddr& peer, std::string_view forw
     return "forwarded:" + std::string(item);
 }
 
+bool isThisComputer(std::string_view origin) {
+    constexpr char loopbackNet = 127;
+    return (origin.size() == 4 && origin.front() == loopbackNet) || origin == originOf("::1");
+}
+
 } // namespace lt::server

@@ -15,6 +15,9 @@ std::string originOf(const sockaddr& peer);
 /// The same for an address written as text; nothing when it is none.
 std::optional<std::string> originOf(std::string_view address);
 
+/// Whether an origin is this computer's own loopback.
+bool isThisComputer(std::string_view origin);
+
 /// Proxies whose word on the client's address counts. Their addresses are checked when the server starts.
 class TrustedProxies {
 public:

@@ -176,23 +176,25 @@ struct LocalizationText {
     static std::string index40_17_1();                     ///< There is no result for your selected field
 
     // Accounts, online errors and help pages
-    static std::string index50();           ///< Mail...
-    static std::string index50_1();         ///< Password...
-    static std::string index50_2();         ///< Login
-    static std::string index50_3();         ///< Register
-    static std::string index50_4();         ///< Drop password
-    static std::string index50_9();         ///< Help
-    static std::string index50_5();         ///< Go to the site to get acquainted?
-    static std::string index50_6();         ///< Review the personal account management agreement.…
-    static std::string index50_7();         ///< Login to your account Enter your email and password
-    static std::string index50_7_1_1();     ///< Registration
-    static std::string index50_7_1();       ///< Personal account
-    static std::string index50_7_1_0();     ///< Log out
-    static std::string index50_6_1();       ///< To continue, you must accept the agreement.
-    static std::string index47();           ///< Enter mail and password
-    static std::string index45();           ///< Check your mail or password.
-    static std::string index46();           ///< Confirm by email
-    static std::string index46_0();         ///< A confirmation email has been sent to the email…
+    static std::string index50();       ///< Mail...
+    static std::string index50_1();     ///< Password...
+    static std::string index50_2();     ///< Login
+    static std::string index50_3();     ///< Register
+    static std::string index50_4();     ///< Drop password
+    static std::string index50_9();     ///< Help
+    static std::string index50_5();     ///< Go to the site to get acquainted?
+    static std::string index50_6();     ///< Review the personal account management agreement.…
+    static std::string index50_7();     ///< Login to your account Enter your email and password
+    static std::string index50_7_1_1(); ///< Registration
+    static std::string index50_7_1();   ///< Personal account
+    static std::string index50_7_1_0(); ///< Log out
+    static std::string index50_6_1();   ///< To continue, you must accept the agreement.
+    static std::string index47();       ///< Enter mail and password
+    static std::string index45();       ///< Check your mail or password.
+    static std::string index46();       ///< Confirm by email
+    static std::string index46_0();     ///< A confirmation email has been sent to the email…
+    /// In place of index46_0, when the server kept the mail in its outbox folder.
+    static std::string mailInOutbox(std::string_view folder);
     static std::string index46_2();         ///< This player is already in the game, if it's not…
     static std::string index46_2_2();       ///< This email address has already been registered,…
     static std::string index46_3();         ///< Your email address is not registered. Please…

@@ -210,20 +210,21 @@ TEST_F(Turns, TwoPlayersWithEqualScoresDraw) {
     EXPECT_TRUE(sees("Game is complete"));
 }
 
-TEST_F(Turns, TheSpinThatAGameEarnsIsToldOverTheResultInEveryInstallation) {
+TEST_F(Turns, TheSpinThatAGameEarnsIsToldOnceTheResultHasBeenReadInEveryInstallation) {
     for (const AdTypeShow mode : {AdTypeShow::CallHadleWithoutAds, AdTypeShow::Off}) {
         InterstitialAdController::Instance->typeshow = mode;
         start({.type = GameType::friends, .word = "AT"});
         play({.word = "PA", .composed = {0, 2}, .insertLetter = {"P", 0}});
         wait(2);
         play({.word = "IT", .composed = {1, 3}, .insertLetter = {"I", 0}});
-        EXPECT_FALSE(sees("The Wheel of Fortune is active")) << "the result is told first";
-        wait(2.5);
+        wait(4);
         EXPECT_TRUE(sees("Game score"));
-        EXPECT_FALSE(sees("Game is complete"));
-        EXPECT_EQ(sees("The Wheel of Fortune is active"), mode != AdTypeShow::Off) << "alone over the result table";
+        EXPECT_FALSE(sees("The Wheel of Fortune is active")) << "nothing over the result table";
+        key(Key::back);
+        wait(0.5);
+        EXPECT_EQ(sees("The Wheel of Fortune is active"), mode != AdTypeShow::Off) << "alone, once it is closed";
         MenuController::Build()->ShowMenuMain();
-        wait(1);
+        wait(2);
     }
 }
 

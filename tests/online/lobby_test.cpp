@@ -196,6 +196,17 @@ TEST_F(Lobby, FiveRefusedLoginsLockTheButtonsForFifteenSeconds) {
     EXPECT_EQ(preferences().getString("accauntaccess"), "");
 }
 
+TEST_F(Lobby, AMailThatTheServerKeptIsFoundWhereItSays) {
+    enterLobby("101");
+    for (const auto& [outbox, told] : {std::pair{"/srv/game/outbox", "kept as a file in the folder\n/srv/game/outbox"},
+                                       {"", "check your spam folder"}}) {
+        net().ActionTryRegistration();
+        answer("/accountregistration.php", toJson(DataConnect{"104", outbox}));
+        EXPECT_TRUE(sees(told)) << told;
+        tap("OK");
+    }
+}
+
 TEST(LoginChecks, AddressesAndGuestNames) {
     const std::pair<std::string, bool> addresses[] = {{"Ann@mail.org", true},
                                                       {"ann@Mail.org", false},

@@ -11,6 +11,21 @@ namespace {
 using Mail = ServerTest;
 const std::string ann = "ann@example.org";
 
+TEST_F(Mail, AGameOnThisComputerIsToldWhereTheOutboxIsWhateverTheAddress) {
+    Device device = guest();
+    const auto ask = [&](const std::string& script, const std::string& address) {
+        return device.script(script, {{"login", address}, {"password", "secret"}, {"playername", "Ann"}})
+            .as<DataConnect>();
+    };
+    for (const auto& [script, address] : {std::pair{"confirm/accountregistration", ann},
+                                          {"confirm/passworddrop", ann},
+                                          {"confirm/passworddrop", std::string("nobody@example.org")}}) {
+        const DataConnect reply = ask(script, address);
+        EXPECT_EQ(reply.data, (folder.path() / "outbox").string()) << script << " " << address;
+        takeMail();
+    }
+}
+
 TEST_F(Mail, RegistrationTakesEffectOnlyWithThePasswordOnItsPage) {
     Device device = guest();
     EXPECT_EQ(device.askToRegister(ann, "first"), "104");

@@ -27,6 +27,18 @@ std::string clientOf(const TrustedProxies& proxies, const char* from, const char
     return proxies.clientOf(reinterpret_cast<const sockaddr&>(address), header);
 }
 
+TEST(Origins, OfThisComputerAreItsLoopbackAlone) {
+    for (const auto& [address, here] : {std::pair{"127.0.0.1", true},
+                                        {"127.0.0.2", true},
+                                        {"::1", true},
+                                        {"192.0.2.7", false},
+                                        {"2001:db8::1", false},
+                                        {"::ffff:127.0.0.1", true}}) {
+        const sockaddr_in6 from = peer(address);
+        EXPECT_EQ(isThisComputer(originOf(reinterpret_cast<const sockaddr&>(from))), here) << address;
+    }
+}
+
 TEST(Origins, ComeFromTheHeaderOfATrustedProxyOnly) {
     const TrustedProxies proxies({"127.0.0.3", "2001:db8::7"});
     const struct {

@@ -47,18 +47,19 @@ void MenuScoreController::start() {
     // Whatever the installation does with advertisements, the spin that it grants is told.
     listen(InterstitialAdController::HandleAdDismissedCallBack, [this] {
         _spinUntold = true;
-        if (showsResult())
+        if (!_tellingResult)
             tellSpinEarned();
     });
-}
-
-bool MenuScoreController::showsResult() const {
-    return scoreType == ScoreType::game && Panel && Panel->activeInHierarchy();
 }
 
 void MenuScoreController::tellSpinEarned() {
     if (std::exchange(_spinUntold, false))
         PopupMessage::Instance->SetTextFast(LocalizationText::index61(), ColorController::Popup1);
+}
+
+void MenuScoreController::resultClosed() {
+    if (std::exchange(_tellingResult, false))
+        tellSpinEarned();
 }
 
 void MenuScoreController::ShowLocalStatisticsSingle() {
@@ -85,15 +86,18 @@ void MenuScoreController::showBest(Source source, const std::string& kind) {
 }
 
 void MenuScoreController::ShowResultDelay(float seconds) {
+    _tellingResult = true;
     invoke(resultCall, seconds, [this] { ShowResult(); });
 }
 
 void MenuScoreController::StopDelay() {
     cancelInvoke(resultCall);
+    if (!Panel->activeSelf() || scoreType != ScoreType::game)
+        resultClosed();
 }
 
 void MenuScoreController::ShowResult() {
-    StopDelay();
+    cancelInvoke(resultCall);
     // What the game still had to say has been said: the table stands clear.
     PopupMessage::Instance->FadeAway();
     label->setText(LocalizationText::index17_4());
@@ -105,7 +109,6 @@ void MenuScoreController::ShowResult() {
     const GameSettings& played = CoreController::CoreBuild().game.gameSettings;
     SelectFieldSize->tMP_Dropdown->setOptions(std::vector{boardSizeText(played.fieldsize)});
     ToggleDiagonal->tMP_toggle->setIsOnWithoutNotify(played.diagonal);
-    tellSpinEarned();
 }
 
 void MenuScoreController::useSource(Source source) {

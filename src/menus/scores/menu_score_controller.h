@@ -46,6 +46,7 @@ public:
     virtual void ShowLocalStatisticsFriends();
     virtual void ShowOnlineStatistics();
     virtual void ShowResultDelay(float seconds);
+    /// Also ends the telling of a result whose table will not come.
     virtual void StopDelay();
     virtual void ShowResult();
     /// Best first, each with a result.
@@ -55,6 +56,8 @@ protected:
     void start() override;
     /// A list that is still on its way will not be shown.
     void dropPendingAnswer() { ++_request; }
+    /// The result table, if it was one, has been closed.
+    void resultClosed();
 
 private:
     void showBest(Source source, const std::string& kind);
@@ -64,12 +67,13 @@ private:
     void loadSize(int index);
     void showRows(std::vector<Player> players);
     void showSign(const std::string& text);
-    /// The spin that the end of a game earned is told over the result table, where nothing else is said.
+    /// The spin of the wheel that a game earned is told once its end has been told, up to the closing of the result
+    /// table, so that it reads alone.
     void tellSpinEarned();
-    bool showsResult() const;
 
-    int _request = 0;
-    bool _spinUntold = false; ///< the number of the only request whose answer is wanted
+    int _request = 0; ///< the number of the only request whose answer is wanted
+    bool _spinUntold = false;
+    bool _tellingResult = false; ///< from the end of a game to the closing of its result table
 };
 
 } // namespace lt

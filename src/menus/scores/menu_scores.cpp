@@ -5,11 +5,13 @@ namespace lt {
 void MenuScores::ActionHidePanel() {
     dropPendingAnswer();
     MonoPanel::ActionHidePanel();
+    resultClosed();
 }
 
 void MenuScores::ActionForceHidePanel() {
     dropPendingAnswer();
     MonoPanel::ActionForceHidePanel();
+    resultClosed();
 }
 
 void MenuScores::ShowLocalStatisticsSingle() {

@@ -109,12 +109,17 @@ void NetController::ActionTryLogin() {
 void NetController::ActionTryRegistration() {
     const FormFields fields{
         {"login", accauntAccess.login}, {"password", accauntAccess.password}, {"playername", localplayer.playername}};
-    requestAccount<DataConnect>(urlregistration, fields, &DataConnect::error);
+    requestAccount<DataConnect>(urlregistration, fields, [this](const DataConnect& reply) { return takeMail(reply); });
 }
 
 void NetController::ActionDropPassword() {
     requestAccount<DataConnect>(urldroppassword, {{"password", accauntAccess.password}, {"login", accauntAccess.login}},
-                                &DataConnect::error);
+                                [this](const DataConnect& reply) { return takeMail(reply); });
+}
+
+std::string NetController::takeMail(const DataConnect& reply) {
+    mailOutbox = reply.data;
+    return reply.error;
 }
 
 void NetController::ActionTryCabinetLogin() {

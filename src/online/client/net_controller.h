@@ -68,6 +68,8 @@ public:
     std::string turntoken = "0"; ///< "0" asks for the table's state whatever it is
     AccauntAccess accauntAccess;
     DataConnectLoginCabinet cabinet;
+    /// Where the server put the last confirmation mail, when it has no mail server and the game runs beside it.
+    std::string mailOutbox;
 
     const Players& GetPlayers() const { return players; }
     bool isRepeatTikOnTable() const { return repeatTikOntable; }
@@ -163,6 +165,8 @@ private:
     /// Dispatches the status that `take` answers, and reports a failure of either.
     template <class T>
     void requestAccount(const std::string& url, FormFields fields, std::function<std::string(const T&)> take);
+    /// The status of a reply that may have mailed a link, noting where the mail lies when the server kept it.
+    std::string takeMail(const DataConnect& reply);
 
     void swapTiksTo(bool& mode);
     void takeSeat(const DataConnectMake& reply);

@@ -143,7 +143,8 @@ void MenuOnline::NetActionReceive(std::string_view code) {
         showMessage(Texts::index46_2());
         enterAsGuest();
     } else if (code == status::registrationMailed || code == status::resetMailed) {
-        showMessage(Texts::index46_0());
+        const std::string& outbox = NetController::Build()->mailOutbox;
+        showMessage(outbox.empty() ? Texts::index46_0() : Texts::mailInOutbox(outbox));
     } else if (code == status::alreadyRegistered) {
         showMessage(Texts::index46_2_2());
     } else if (code == status::notRegistered) {

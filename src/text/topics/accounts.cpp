@@ -1,3 +1,4 @@
+#include "base/rich_text.h"
 #include "text/language.h"
 #include "text/localization_text.h"
 
@@ -81,6 +82,16 @@ std::string LocalizationText::index46_0() {
          "A confirmation email has been sent to the email address specified in the email field. "
          "If you haven't received it, check your spam folder. If you haven't received any emails, "
          "try again later."});
+}
+
+std::string LocalizationText::mailInOutbox(std::string_view folder) {
+    return fmt::format(
+        fmt::runtime(Language::localization(
+            {"У игрового сервера нет почтового сервера, поэтому письмо не отправлено, а сохранено файлом в папке\n{}\n"
+             "Откройте его и перейдите по ссылке в нём.",
+             "The game server has no mail server, so the mail was not sent but kept as a file in the folder\n{}\n"
+             "Open it and follow its link."})),
+        escapeRichText(folder));
 }
 
 std::string LocalizationText::index46_2() {
