@@ -99,6 +99,10 @@ void describeOptions(CLI::App& app, Options& options) {
     app.add_option("--most-waiting", options.mostWaiting, "Requests in the queue past which newcomers are turned away")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--most-waiting-per-address", options.mostWaitingPerAddress,
+                   "Of those, the requests of one network address past which its newcomers are turned away")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     app.add_option("--threads", options.threads, "Threads that read requests and send answers")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();

@@ -24,6 +24,8 @@ struct Options {
     int mostSessions = 100'000;
     /// Requests that may wait for the handlers' thread at once before newcomers are told that it is busy.
     int mostWaiting = 100;
+    /// Of those, the ones of one network address that count; past them, that address's newcomers are turned away.
+    int mostWaitingPerAddress = 10;
     /// Threads that read the requests and send the answers, each for its share of the connections. The handlers
     /// run on one more, one request after another.
     int threads = 4;

@@ -16,7 +16,10 @@ void BusyLog::note(Cause cause) {
 void BusyLog::write() {
     static constexpr const char* explanations[causes] = {"the request bodies' memory was full",
                                                          "one address had its share of that memory",
-                                                         "the workers' queue was full", "the server was stopping"};
+                                                         "the workers' queue was full",
+                                                         "the server was stopping",
+                                                         "newcomers found the handlers' queue long",
+                                                         "one address had its share of that queue"};
     std::string causes;
     for (int cause = 0; cause < BusyLog::causes; ++cause) {
         if (_counts[cause] > 0)

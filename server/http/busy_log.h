@@ -10,7 +10,7 @@ namespace lt::server {
 /// many there were, so that a flood of them cannot flood the log. Safe on any thread.
 class BusyLog {
 public:
-    enum Cause { bodies, addressBodies, workers, stopping, causes };
+    enum Cause { bodies, addressBodies, workers, stopping, queue, addressQueue, causes };
 
     void note(Cause cause);
 

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 
 namespace lt::server {
@@ -117,7 +118,7 @@ HttpServer::HttpServer(const Options& options, Handler handler, ErrorPage errorP
     : _handler(std::move(handler)), _errorPage(std::move(errorPage)), _journal(journal),
       _uploadPaths(std::move(uploadPaths)), _proxies(options.trustedProxies), _uploadTime(options.uploadTime),
       _certificate(readPem(options.tlsCertificate)), _key(readPem(options.tlsKey)), _listener(options.listen),
-      _mostWaiting(options.mostWaiting),
+      _mostWaiting(options.mostWaiting), _mostWaitingPerAddress(options.mostWaitingPerAddress),
       _mostConnections(std::min(raiseDescriptorLimit() - spareDescriptors, maxConnections)),
       _visits(_proxies, options.connectionsPerAddress, options.requestTime),
       _bodies(options.bodiesBudget, options.bodiesPerAddress) {
@@ -355,6 +356,37 @@ size_t HttpServer::queued() const {
     return _queue.size();
 }
 
+namespace {
+
+/// Who waits in one batch of the handlers' thread. Each address counts towards the queue's length only up to its share,
+/// so that a flood from one address turns its own newcomers away first and leaves the others' room.
+class BatchCount {
+public:
+    BatchCount(size_t mostWaiting, size_t share) : _mostWaiting(mostWaiting), _share(share) {}
+
+    /// Counts the next request of the batch. Gives the cause for which it finds the queue crowded, if any, when
+    /// `waitedBefore` requests had waited at the batch's start.
+    std::optional<BusyLog::Cause> add(const std::string& origin, size_t waitedBefore) {
+        const size_t own = ++_byOrigin[origin];
+        if (own > _share)
+            return BusyLog::addressQueue;
+        ++_fair;
+        if (std::max(waitedBefore, _fair) > _mostWaiting)
+            return BusyLog::queue;
+        return std::nullopt;
+    }
+    /// The length of the batch as each address's share counts it.
+    size_t fair() const { return _fair; }
+
+private:
+    const size_t _mostWaiting;
+    const size_t _share;
+    std::unordered_map<std::string, size_t> _byOrigin;
+    size_t _fair = 0;
+};
+
+} // namespace
+
 /// What has come since the last batch. A thread that waits for work has nobody waiting for it.
 std::vector<HttpServer::Exchange*> HttpServer::nextBatch() {
     std::unique_lock lock(_queueMutex);
@@ -372,14 +404,17 @@ void HttpServer::handleQueued(const std::function<void()>& everySecond) {
         const std::vector<Exchange*> batch = nextBatch();
         if (batch.empty() && _stopping && _serving == 0)
             return;
-        size_t position = 0;
+        BatchCount waiting(_mostWaiting, _mostWaitingPerAddress);
         std::vector<Exchange*> answered;
         std::vector<Exchange*> held;
         for (Exchange* exchange : batch) {
             // As many as its batch has waited at its start, or as were before it in this one.
-            exchange->head.crowded = std::max(_lastBatch, ++position) > _mostWaiting;
+            const auto crowding = waiting.add(exchange->head.origin, _lastBatch);
+            exchange->head.crowded = crowding.has_value();
             const std::uint64_t changes = _journal ? _journal->changes() : 0;
             exchange->outcome = guarded(std::exchange(exchange->then, nullptr));
+            if (crowding && exchange->outcome.response.status == 503 && !exchange->outcome.workers)
+                _busyLog.note(*crowding);
             if (mustWaitForDisk(*exchange, changes))
                 held.push_back(exchange);
             else if (carryOn(*exchange))
@@ -390,7 +425,7 @@ void HttpServer::handleQueued(const std::function<void()>& everySecond) {
         answer(answered);
         if (!held.empty())
             _journal->afterSync([this, held = std::move(held)](bool synced) { release(held, synced); });
-        _lastBatch = batch.size();
+        _lastBatch = waiting.fair();
         everySecond();
     }
 }

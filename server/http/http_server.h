@@ -78,6 +78,7 @@ private:
     const std::string _key;
     const Listener _listener;
     const size_t _mostWaiting;
+    const size_t _mostWaitingPerAddress;
     const size_t _mostConnections;
     std::atomic<bool> _stopping = false;
     Visits _visits;
@@ -89,7 +90,8 @@ private:
     std::vector<Exchange*> _queue;
     /// The loops that have not yet stopped.
     int _serving = 0;
-    /// The handlers' thread's: the requests that its last batch had, which all waited at its start.
+    /// The handlers' thread's: the requests that its last batch had, which all waited at its start, each address's
+    /// counted up to its share.
     size_t _lastBatch = 0;
     /// The first loop's, which accepts the connections and hands them to the loops in turn.
     size_t _nextLoop = 0;

@@ -32,6 +32,66 @@ std::string statusOf(const Socket& socket) {
     return heard.substr(0, heard.find("\r\n"));
 }
 
+/// Keeps connections from one address full of pipelined requests until it is destroyed: in each round of eight, one
+/// newcomer's login among polls of the lobby. Counts the answers that told it the server was busy.
+class Flood {
+public:
+    Flood(int port, const std::string& from, const std::string& cookie, int connections) {
+        const std::string poll = postRequest("lobby/list", encodeForm({{"gamename", "lettertrail"}, {"lang", "1"}}),
+                                             "Cookie: " + cookie + "\r\n");
+        std::string round;
+        for (int pipelined = 0; pipelined < 7; ++pipelined)
+            round += poll;
+        round += postRequest("login/login", encodeForm({{"playername", "Bot"}, {"netversion", "1.0.0"}}));
+        for (int thread = 0; thread < 4; ++thread) {
+            _threads.emplace_back([=, this](std::stop_token stop) {
+                std::vector<Socket> sockets(connections / 4);
+                std::vector<Stream> streams(sockets.size());
+                for (Socket& socket : sockets)
+                    socket.connectTo(port, from);
+                for (long rounds = 1; !stop.stop_requested(); ++rounds) {
+                    for (const Socket& socket : sockets)
+                        socket.send(round);
+                    for (size_t which = 0; which < sockets.size(); ++which)
+                        read(sockets[which], streams[which], rounds * 8);
+                }
+            });
+        }
+    }
+
+    int busy() const { return _busy; }
+
+private:
+    struct Stream {
+        std::string tail;
+        long answers = 0;
+    };
+
+    /// Until that many answers have begun; a status line may be split between two reads.
+    void read(const Socket& socket, Stream& stream, long answers) {
+        while (stream.answers < answers) {
+            const std::string more = socket.receive();
+            if (more.empty())
+                return;
+            const std::string text = stream.tail + more;
+            stream.answers += endingAfter(text, "HTTP/1.1 ", stream.tail.size());
+            _busy += static_cast<int>(endingAfter(text, "HTTP/1.1 503", stream.tail.size()));
+            stream.tail = text.substr(text.size() - std::min<size_t>(text.size(), 11));
+        }
+    }
+
+    /// The occurrences that end beyond `counted`, those before having been counted already.
+    static long endingAfter(const std::string& text, const std::string& what, size_t counted) {
+        long found = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            found += at + what.size() > counted;
+        return found;
+    }
+
+    std::atomic<int> _busy = 0;
+    std::vector<std::jthread> _threads;
+};
+
 class Outside : public ServerSteps {
 protected:
     void start(const std::vector<std::string>& arguments = {}) {
@@ -387,6 +447,32 @@ TEST_F(Outside, OneAddressMakesOnlyAFewTablesAndTheListHasRoomForEveryAddress) {
                              tables.size(), place - tables.begin() + 1);
     EXPECT_EQ(tables.size(), 200u);
     EXPECT_NE(place, tables.end());
+}
+
+TEST_F(Outside, AFloodFromOneAddressTurnsAwayItsOwnNewcomersAndLetsTheOthersIn) {
+    start();
+    Device attacker = guest();
+    attacker.from = "127.0.0.2";
+    std::vector<int> tries;
+    {
+        const Flood flood(server->port(), "127.0.0.2", attacker.cookies, 256);
+        std::this_thread::sleep_for(300ms);
+        for (int newcomer = 1; newcomer <= 30; ++newcomer) {
+            Device victim(url);
+            victim.from = fmt::format("127.0.1.{}", newcomer);
+            int tried = 1;
+            for (; victim.logIn() == "HTTP 503" && tried < 5; ++tried)
+                std::this_thread::sleep_for(500ms);
+            tries.push_back(tried);
+        }
+        std::cout << fmt::format("while one address flooded, {} of 30 newcomers from others needed a second try, "
+                                 "{} more; the flood's own logins were turned away {} times\n",
+                                 std::ranges::count_if(tries, [](int tried) { return tried > 1; }),
+                                 std::ranges::count_if(tries, [](int tried) { return tried > 2; }), flood.busy());
+        EXPECT_GT(flood.busy(), 0);
+    }
+    EXPECT_THAT(tries, Each(Le(2))) << "let in at the first or second try";
+    EXPECT_THAT(log(), HasSubstr("one address had its share of that queue")) << "the operator sees the 503s";
 }
 
 TEST_F(Outside, AnErrorPageLinksOnlyWithinTheSite) {

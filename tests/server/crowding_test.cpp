@@ -46,16 +46,16 @@ protected:
         _thread.join();
     }
 
-    /// The first request holds the handlers until the others have all been read.
-    std::vector<std::string> answersToMany(int count) {
+    /// The first request holds the handlers until the others, one from each address, have all been read.
+    std::vector<std::string> answersToMany(const std::vector<std::string>& from) {
         Socket first;
         first.connectTo(port());
         first.send("GET /hold HTTP/1.1\r\nHost: x\r\n\r\n");
         _held.wait();
-        std::vector<Socket> others(count);
-        for (Socket& other : others) {
-            other.connectTo(port());
-            other.send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        std::vector<Socket> others(from.size());
+        for (size_t which = 0; which < from.size(); ++which) {
+            others[which].connectTo(port(), from[which]);
+            others[which].send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
         }
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (_http.queued() < others.size() && std::chrono::steady_clock::now() < patience)
@@ -89,7 +89,7 @@ private:
 
     std::latch _held{1};
     std::latch _release{1};
-    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3},
+    HttpServer _http{Options{.listen = "127.0.0.1:0", .mostWaiting = 3, .mostWaitingPerAddress = 2},
                      std::bind_front(&Queue::answer, this),
                      [](const Request&, Response response) { return response; },
                      {}};
@@ -97,10 +97,19 @@ private:
 };
 
 TEST_F(Queue, RequestsBeyondTheBoundFindItCrowdedUntilItHasEmptied) {
-    const std::vector<std::string> answers = answersToMany(6);
+    const std::vector<std::string> answers =
+        answersToMany({"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4"});
     EXPECT_EQ(std::ranges::count(answers, "crowded"), 3) << "those of the six that wait behind three others";
     alone();
     EXPECT_EQ(alone(), "calm") << "the batch after a short one finds the queue short";
+}
+
+TEST_F(Queue, AnAddressPastItsShareFindsItCrowdedAndLeavesTheOthersRoom) {
+    std::vector<std::string> from(6, "127.0.0.2");
+    from.push_back("127.0.0.3");
+    const std::vector<std::string> answers = answersToMany(from);
+    EXPECT_EQ(std::ranges::count(answers, "crowded"), 4) << "the flood's own beyond its share of two";
+    EXPECT_EQ(answers.back(), "calm") << "the other address counts behind only that share";
 }
 
 } // namespace
