@@ -129,7 +129,8 @@ protected:
         driver.tap("Button_registration");
         driver.tap("toggle_Agreement");
         driver.tap("Button_registration");
-        driver.waitFor("A confirmation email");
+        // A server without a mail server beside the game says where it kept the mail.
+        driver.waitFor("kept as a file in the folder\n" + (server->data.path() / "outbox").string());
         driver.tap("OK");
         confirmMailedLink("correct horse");
         driver.wait(15);
