@@ -46,7 +46,7 @@ std::string LocalizationText::localServerTrouble(LocalServerTrouble trouble) {
     case LocalServerTrouble::dataInUse:
         return Language::localization(
             {"Игровой сервер рядом с игрой не запустился: его папкой данных уже пользуется другой сервер, запущенный "
-             "вручную. Остановите тот сервер или запустите его со своей папкой (--data).",
+             "вручную. Остановите тот сервер или запустите его с другой папкой данных.",
              "The game server beside the game did not start: another server, started by hand, is using its data "
              "folder. Stop that server, or give it a folder of its own (--data)."});
     case LocalServerTrouble::notStarted:
