@@ -23,6 +23,8 @@ struct Seat {
     PlayerStatistics statistics;
     /// When the server took the player's last word, in milliseconds since the epoch; 0 for none.
     std::int64_t lastWord = 0;
+    /// A digest of the last state that the server took from the player, to recognise its retry.
+    std::string lastUpload;
 
     // Not stored.
     Time lastPoll;
@@ -41,6 +43,7 @@ struct Seat {
         field("chatserial", chatserial);
         field("statistics", statistics);
         field("lastWord", lastWord);
+        field("lastUpload", lastUpload);
     }
 };
 

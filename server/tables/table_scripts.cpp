@@ -209,11 +209,14 @@ void TableScripts::forgetSeenLines(const Place& place, int seen) {
 Response TableScripts::turn(const Request& request) {
     const auto [current, seat] = provenPlaceOf(_sessions.require(request), request);
     const std::string& data = request.form.text("data", largestState);
-    const bool isRetry = current.turns > 0 && data == current.data;
+    // A game tries again when an answer is lost, also after the next player has moved.
+    const std::string uploaded = digest(data);
+    const bool isRetry = current.turns > 0 && (data == current.data || current.seats[seat].lastUpload == uploaded);
     if (!isRetry) {
         Table table = current;
         if (!table.play(seat, data, _now()))
             return codeReply(code::refused);
+        table.seats[seat].lastUpload = uploaded;
         _tables.commit(std::move(table));
     }
     return afterSync(jsonReply(DataConnect{.error = code::ok}));
@@ -225,20 +228,24 @@ Response TableScripts::message(const Request& request) {
     NetTable::TableMessage line{sender.netindex, request.form.text("tonetindex"), request.form.text("message"),
                                 request.form.text("messageid")};
     const int addressee = current.seatOf(line.tonetindex);
-    if (addressee < 0 || addressee == seat || !chatLines().contains(line.text) ||
-        !hasRoomFor(current, current.seats[addressee], line.fromnetindex))
+    if (addressee < 0 || addressee == seat || !chatLines().contains(line.text))
         return codeReply(code::refused);
-    // A game tries again when an answer is lost, and that line is already on its way.
+    // A game tries again when an answer is lost, and that line is already on its way: the retry is answered as the
+    // first was, also once the inbox has filled since.
     auto [repeats, key] = resends(current, line);
-    if (repeats.isRepeat(key))
+    if (const std::optional<int> serial = repeats.repeatOf(key)) {
+        line.serial = *serial;
         return afterSync(jsonReply(line));
+    }
+    if (!hasRoomFor(current, current.seats[addressee], line.fromnetindex))
+        return codeReply(code::refused);
     if (!_chatBySeat.take(toJson(std::vector{current.id, line.fromnetindex})))
         return codeReply(code::refused);
     Table table = current;
     line.serial = ++table.seats[addressee].chatserial;
     table.seats[addressee].inbox.push_back(line);
     _tables.commit(std::move(table));
-    repeats.note(key);
+    repeats.note(key, line.serial);
     return jsonReply(line);
 }
 

@@ -38,8 +38,9 @@ TEST_F(Play, AStateComesOncePerTokenAndTheClockRunsPerMove) {
     EXPECT_THAT(bob.poll().subdata, FieldsAre("", _, 3, _)) << "a retry has no second effect";
     const SampleGame older = game;
     EXPECT_EQ(bob.turn(game.skip()), "0");
-    ann.turn(older);
-    EXPECT_EQ(bob.poll().subdata.data, game.data());
+    EXPECT_EQ(ann.turn(older), "0") << "a retry after the next move is answered as the first";
+    EXPECT_EQ(bob.poll().subdata.data, game.data()) << "and has no effect";
+    EXPECT_EQ(bob.turn(SampleGame(older).playWord()), "1002") << "another move in a turn gone by is no retry";
 }
 
 TEST_F(Play, OnlyALawfulMoveOfTheTurnPlayerCounts) {
@@ -262,7 +263,7 @@ TEST_F(Play, AConfirmingGameGetsEachLineUntilItHasSeenItAndEachIdOnce) {
     startGame(SampleGame(), {&ann, &bob});
     bob.chatseen = 0;
     EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().serial, 1);
-    EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().text, "Ok") << "a retry is answered as the first";
+    EXPECT_EQ(ann.say(bob, "Ok", "a").as<NetTable::TableMessage>().serial, 1) << "a retry is answered as the first";
     EXPECT_EQ(ann.say(bob, "Ok", "b").as<NetTable::TableMessage>().serial, 2) << "the same phrase said again";
     EXPECT_THAT(bob.lostPoll().as<NetTable>().netdata.messagelist, SizeIs(2));
     EXPECT_THAT(bob.poll().netdata.messagelist, SizeIs(2)) << "the lost reply's lines come again";
