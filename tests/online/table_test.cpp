@@ -1,3 +1,4 @@
+#include "board/field/field.h"
 #include "engine/controls/scroll_view.h"
 #include "online/chat/popup_message_chat.h"
 #include "online/lobby/menu_online.h"
@@ -109,19 +110,67 @@ TEST_F(Table, AMoveThatAPollShowsHeldEndsItsUpload) {
     takeTheTurnOfOneWhoLeft();
     const std::string uploaded = *http.last("/turn.php").field("data");
     fail("/turn.php");
+    wait(3);
+    EXPECT_TRUE(sees("Sending your word")) << "while it is on its way";
     answerPoll(uploaded);
+    const int attempts = http.count("/turn.php");
     wait(10);
-    EXPECT_LE(http.count("/turn.php"), 2);
-    EXPECT_TRUE(http.last("/turn.php").aborted || http.count("/turn.php") == 1) << "no attempt after the poll";
+    EXPECT_EQ(http.count("/turn.php"), attempts) << "no attempt after the poll";
     EXPECT_FALSE(sees("did not"));
+    EXPECT_FALSE(sees("Sending your word"));
 }
 
-TEST_F(Table, ARefusedMoveSaysWhyItWent) {
-    takeTheTurnOfOneWhoLeft();
-    answer("/turn.php", R"({"error":"1002"})");
-    EXPECT_TRUE(sees("The game server did not take your word"));
+enum class ServerHolds { theStateBefore, theMove, aSkipInItsPlace };
+
+struct Refusal {
+    std::string name;
+    std::string status;
+    ServerHolds holds;
+    std::string told; ///< empty for none
+};
+
+class RefusedMove : public Table, public testing::WithParamInterface<Refusal> {
+protected:
+    /// The local player's turn opens, and the word goes up.
+    std::string playOwnWord() {
+        state.playerturnindex = 0;
+        answerPoll(toJson(state));
+        Field::TurnAccepted(ComposedWord{.word = "CAB", .composed = {3, 4, 1}, .insertLetter = {"B", 2}});
+        return *awaitRequest("/turn.php").field("data");
+    }
+};
+
+// The poll that was on its way when the refusal came writes its token, and the next must still ask for the state.
+TEST_P(RefusedMove, IsJudgedByTheStateThatFollowsAndToldByItsCause) {
+    const Refusal& refusal = GetParam();
+    const std::string uploaded = playOwnWord();
+    awaitRequest("/table.php");
+    answer("/turn.php", R"({"error":")" + refusal.status + R"("})");
+    answerPoll();
     EXPECT_EQ(awaitRequest("/table.php").field("turntoken"), "0") << "the next poll asks for the server's state";
+    GameOnlineData skipped = state;
+    skipped.composedWordlist.push_back({.index = 1, .PlayerIndex = 0, .composetype = ComposeWordType::skip});
+    skipped.playersGameScore[0].skipturn = 1;
+    skipped.playerturnindex = 1;
+    const std::string held[] = {toJson(state), uploaded, toJson(skipped)};
+    answerPoll(held[static_cast<int>(refusal.holds)]);
+    EXPECT_EQ(sees("The game server did not take your word"), !refusal.told.empty());
+    if (!refusal.told.empty()) {
+        EXPECT_TRUE(sees(refusal.told));
+    }
+    EXPECT_FALSE(sees("Sending your word"));
+    EXPECT_EQ(toJson(game().composedWordlist),
+              toJson(fromJson<GameOnlineData>(held[static_cast<int>(refusal.holds)])->composedWordlist))
+        << "the board shows the server's state";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedMove,
+    testing::Values(Refusal{"NoSession", "1001", ServerHolds::theStateBefore, "did not know who you were"},
+                    Refusal{"Unlawful", "1002", ServerHolds::theStateBefore, "against the rules"},
+                    Refusal{"ARetryOfAMoveTaken", "1002", ServerHolds::theMove, ""},
+                    Refusal{"TheServersTimerSkipped", "1002", ServerHolds::aSkipInItsPlace, "the turn had passed on"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Table, ADepartureAndAStateInOnePollSettleTheGameOnce) {
     state.playerturnindex = 0;
@@ -137,17 +186,30 @@ TEST_F(Table, ADepartureAndAStateInOnePollSettleTheGameOnce) {
     EXPECT_EQ(standing(1).score, 0);
 }
 
-TEST_F(Table, APhraseIsSentOneAtATimeAndShownOnceHoweverManyAttemptsItTakes) {
+TEST_F(Table, APhraseIsTriedWhileTheSeatLastsAndShownOnceHoweverManyAttemptsItTakes) {
     openDialog(1);
     tap("Chat");
     tap("Hello!");
-    for (int attempt = 1; attempt < 9; ++attempt) {
-        fail("/message.php");
-        wait(0.2);
-        EXPECT_THROW(tap("Fine"), std::runtime_error) << attempt;
-    }
-    fail("/message.php");
-    EXPECT_EQ(http.count("/message.php"), 9);
+    // The table answers, so the server keeps the seat, and the line goes on being tried with the phrases locked.
+    http.responder = [this](ScriptedHttp::Exchange& exchange) {
+        if (exchange.request.url.find("/table.php") != std::string::npos)
+            exchange.answer(toJson(NetTable{"0", {.turntoken = "t"}, table}));
+        else if (exchange.request.url.find("/message.php") != std::string::npos)
+            exchange.fail("connection reset");
+    };
+    wait(40);
+    http.responder = {};
+    EXPECT_GT(http.count("/message.php"), 9);
+    EXPECT_THROW(tap("Fine"), std::runtime_error);
+    // The retry that gets through at last is answered as the first was: stored.
+    answer("/message.php", toJson(NetTable::TableMessage{"1", "2", "Hello!", "", 1}));
+    const PopupMessageChat& chat = *PopupMessageChat::Build();
+    EXPECT_EQ(chat.textlist.at("2"), std::vector<std::string>{"I: Hello!"});
+    wait(3);
+    tap("Ok");
+    answer("/message.php", R"({"error":"1002"})");
+    EXPECT_EQ(chat.textlist.at("2"), (std::vector<std::string>{"I: Hello!", "I: Ok (not delivered)"}))
+        << "a line that the server refused";
     const auto idsSent = [this] {
         std::set<std::string> ids;
         for (const auto& exchange : http.exchanges)
@@ -155,22 +217,20 @@ TEST_F(Table, APhraseIsSentOneAtATimeAndShownOnceHoweverManyAttemptsItTakes) {
                 ids.insert(exchange.field("messageid").value());
         return ids.size();
     };
-    EXPECT_EQ(idsSent(), 1u) << "every attempt carries the line's id";
-    const PopupMessageChat& chat = *PopupMessageChat::Build();
-    EXPECT_EQ(chat.textlist.at("2"), std::vector<std::string>{"I: Hello! (not delivered)"});
+    EXPECT_EQ(idsSent(), 2u) << "every attempt carries the line's id";
 
     // The first reply is lost on its way back.
     tap("Fine");
     fail("/message.php");
     EXPECT_THROW(tap("Thank you"), std::runtime_error);
     answer("/message.php", toJson(NetTable::TableMessage{"1", "2", "Fine"}));
-    EXPECT_EQ(idsSent(), 2u);
+    EXPECT_EQ(idsSent(), 3u);
     EXPECT_THROW(tap("Thank you"), std::runtime_error);
     table.messagelist = {{"2", "1", "<color=red>hi"}, {"stranger", "1", "spam"}};
     answerPoll();
     wait(2);
     EXPECT_TRUE(sees("I: Fine\n<b>Bob: <color=red>hi"));
-    EXPECT_EQ(chat.textlist.at("2").size(), 3u);
+    EXPECT_EQ(chat.textlist.at("2").size(), 4u);
     EXPECT_NO_THROW(tap("Thank you"));
 }
 

@@ -60,6 +60,11 @@ void GUITopBarLayerController::ShowConnectionTrouble(bool trouble) {
     pulse(info->node());
 }
 
+void GUITopBarLayerController::ShowMoveOnItsWay(bool underway) {
+    if (std::exchange(_moveOnItsWay, underway) != underway)
+        showTurnInfo();
+}
+
 void GUITopBarLayerController::ShowTurnPlayerOffline(bool offline) {
     if (std::exchange(_offline, offline && _mode == waiting) != _offline)
         showTurnInfo();
@@ -68,26 +73,28 @@ void GUITopBarLayerController::ShowTurnPlayerOffline(bool offline) {
 void GUITopBarLayerController::showTurnInfo() {
     stopDots();
     info->setColor(_trouble ? ColorController::TIMERLeft : DinamicTextColorByConfig::ColorCurrent());
-    if (_mode == playerCount && !_trouble) {
+    if (_mode == playerCount && !_trouble && !_moveOnItsWay) {
         info->setText(LocalizationText::playersCount(std::ssize(coreController.game.players.playerslist)));
         return;
     }
     showTurnLine(turnLine(allDots));
-    if (_trouble || _mode == waiting)
+    if (_trouble || _moveOnItsWay || _mode == waiting)
         startDots();
 }
 
 std::string GUITopBarLayerController::turnLine(const LocalizationText::DotAlphas& dots) const {
     if (_trouble)
         return LocalizationText::noConnection(dots);
+    if (_moveOnItsWay)
+        return LocalizationText::moveOnItsWay(dots);
     if (_mode == yourTurn)
         return LocalizationText::index3_8_0();
     return _offline ? LocalizationText::playerOffline(dots) : LocalizationText::index3_8_2(dots);
 }
 
 void GUITopBarLayerController::showTurnLine(const std::string& text) {
-    // Trouble with the connection is this device's, whoever's turn it is.
-    info->setText(_trouble ? text : trimmed(parts::strip().getturncountof() + " " + text));
+    // Trouble with the connection, and a move on its way, are this device's, whoever's turn it is.
+    info->setText(_trouble || _moveOnItsWay ? text : trimmed(parts::strip().getturncountof() + " " + text));
 }
 
 void GUITopBarLayerController::startDots() {

@@ -41,6 +41,8 @@ public:
     void ShowTypeTurn();
     /// Over whatever the line shows, while this device's table polls go unanswered.
     void ShowConnectionTrouble(bool trouble);
+    /// While the player's move is on its way to the server.
+    void ShowMoveOnItsWay(bool underway);
     /// While waiting: the turn player's connection is interrupted.
     void ShowTurnPlayerOffline(bool offline);
 
@@ -59,6 +61,7 @@ private:
 
     int _mode = playerCount;
     bool _trouble = false;
+    bool _moveOnItsWay = false;
     bool _offline = false;
 };
 

@@ -22,6 +22,16 @@ std::string onlineScoreName() {
         settings.fieldsize, CoreConfigController::SystemLanguageForTypeGame(), settings.diagonal);
 }
 
+std::string whyNotTaken(MoveUpload::Fate fate) {
+    using enum MoveUpload::Fate;
+    switch (fate) {
+    case noSession: return LocalizationText::moveWithoutSession();
+    case unlawful: return LocalizationText::moveUnlawful();
+    case undelivered: return LocalizationText::moveUndelivered();
+    default: return LocalizationText::moveRefused();
+    }
+}
+
 } // namespace
 
 void ServerController::start() {
@@ -31,6 +41,10 @@ void ServerController::start() {
     listen(NetController::NetActionConnection, [](bool trouble) {
         if (gameIs(GameType::online))
             topBar().ShowConnectionTrouble(trouble);
+    });
+    listen(NetController::NetActionMoveOnItsWay, [](bool underway) {
+        if (gameIs(GameType::online))
+            topBar().ShowMoveOnItsWay(underway);
     });
 }
 
@@ -73,13 +87,12 @@ void ServerController::TurnToServer() {
     topBar().YouTurn(GUITopBarLayerController::playerCount);
     coreController.saveController.GameStateAddSave(CoreConfigController::limitsaves);
     if (turnPlayer().playertype == PlayerType::online) {
-        // The state that the server kept after a refusal may be one that the game has seen, and must be shown again.
-        const auto refused = [this, epoch = _epoch](bool reached) {
+        // The state that the server kept may be one that the game has seen, and must be shown again.
+        const auto refused = [this, epoch = _epoch](MoveUpload::Fate fate) {
             if (epoch != _epoch)
                 return;
             _lastReceived.reset();
-            toast(reached ? LocalizationText::moveRefused() : LocalizationText::moveUndelivered(),
-                  ColorController::Popup4);
+            toast(whyNotTaken(fate), ColorController::Popup4);
         };
         NetController::Instance->SendData(toJson(MakeOnlineData()), whileAlive(*this, refused));
     } else {

@@ -46,6 +46,7 @@ void NetController::update(float) {
             TikOnLobbyWait();
     }
     watchConnection();
+    watchMove();
     scene().wakeAt(std::floor(scene().time()) + 1);
 }
 
@@ -58,9 +59,18 @@ void NetController::watchConnection() {
     }
 }
 
+void NetController::watchMove() {
+    const bool slow = _move.isUnderway() && scene().time() - _move.began() >= slowMoveAfter;
+    if (std::exchange(_moveSlow, slow) != slow)
+        NetActionMoveOnItsWay(slow);
+}
+
 void NetController::StopTiks() {
     repeatTikList = repeatTikOntable = repeatTikOnLobby = false;
     StopAllRequests();
+    _move.end();
+    _stateWanted = false;
+    watchMove();
     countrequestfornorepeat = 0;
     logLine("StopTiks");
     watchConnection();

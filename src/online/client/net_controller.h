@@ -4,6 +4,7 @@
 #include "model/game/game.h"
 #include "model/online/replies.h"
 #include "online/client/endpoints.h"
+#include "online/client/move_upload.h"
 #include "online/transport/net_controller_transfer.h"
 
 namespace lt {
@@ -50,9 +51,15 @@ public:
     static inline Signal<const NetTable&> NetActionOnTable;
     /// True once the table's polls have gone unanswered for `troubleAfter` seconds, false when one is answered again.
     static inline Signal<bool> NetActionConnection;
+    /// True once a move has been on its way for `slowMoveAfter` seconds, false when a state has shown its fate.
+    static inline Signal<bool> NetActionMoveOnItsWay;
 
     /// Longer than the pause between the answers of a slow network.
     static constexpr double troubleAfter = 5;
+    /// Longer than a move takes to show in the polls on a sound network.
+    static constexpr double slowMoveAfter = 3;
+    /// Well within the two minutes in which the server knows a chat line's retry.
+    static constexpr double chatPatience = 100;
 
     Players players; ///< who is at the table now: one who leaves drops out, and the later ones move up
     /// The table when it filled, one entry to a seat of the game, whoever has left since.
@@ -95,10 +102,10 @@ public:
     void ButtonGameMake(const std::string& data);
     void ButtonGameJoin(const std::string& _game_id);
     void ButtonTryCloseTable();
-    /// Not answered with a state: that comes with the next table poll, which also ends the upload once it holds the
-    /// move. When the server refuses the move, or it cannot reach the server while the seat lasts, `notTaken` hears of
-    /// it, and that poll brings the server's own state.
-    void SendData(const std::string& data, const std::function<void(bool reached)>& notTaken = {});
+    /// Tried for as long as the server keeps the seat, and not answered with a state: that comes with a table poll,
+    /// which ends the upload once it shows the move's fate. `notTaken` hears of any fate but `taken`, just before the
+    /// state that shows it.
+    void SendData(const std::string& data, std::function<void(MoveUpload::Fate)> notTaken = {});
 
     // The account
 
@@ -176,9 +183,12 @@ private:
     void takeSeatTimeout(const NetTable& table);
     /// The lines that this game has not seen yet, which it confirms with its next poll.
     std::vector<TableMessage> unseenLines(const std::vector<TableMessage>& lines);
-    /// Ends the upload of a move once a state that holds it has come.
-    void noteUploadHeld(const std::string& state);
+    /// Ends the upload of a move once a state shows its fate.
+    void judgeMove(const std::string& state);
+    /// The next poll asks for the table's state whatever the token, once the server's answer to the move is known.
+    void wantState(std::string_view why);
     void watchConnection();
+    void watchMove();
     void sendAbout(const std::string& url, const std::string& tonetindex);
 
     bool repeatTikOntable = false;
@@ -188,8 +198,12 @@ private:
     bool _trouble = false;
     int _chatSeen = 0; ///< the serial of the last chat line of this seat that came
     RoutineHandle _upload;
-    size_t _uploadedWords = 0; ///< in the state being uploaded
-    int _chatLines = 0;        ///< sent in this run
+    MoveUpload _move;
+    std::function<void(MoveUpload::Fate)> _moveNotTaken;
+    /// Outlives the polls in flight, whose answers write the token that they bring.
+    bool _stateWanted = false;
+    bool _moveSlow = false;
+    int _chatLines = 0; ///< sent in this run
 };
 
 } // namespace lt

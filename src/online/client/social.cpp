@@ -35,7 +35,7 @@ void NetController::ActionSendChat(const std::string& _tonetindex, const std::st
         if (_answer && status == status::gaveUp)
             _answer({});
     };
-    StartNetActionRequestDataRepeat<TableMessage>(host + urlsendchat, form(fields), _answer, failed);
+    StartNetActionRequestWhileSeated<TableMessage>(host + urlsendchat, form(fields), _answer, failed, chatPatience);
 }
 
 void NetController::sendAbout(const std::string& url, const std::string& tonetindex) {

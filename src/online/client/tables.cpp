@@ -1,7 +1,10 @@
 #include "base/log.h"
+#include "engine/scene/scene.h"
 #include "online/client/net_controller.h"
 #include "online/transport/status.h"
 #include "text/language.h"
+
+#include <fmt/core.h>
 
 namespace lt {
 
@@ -50,7 +53,7 @@ void NetController::takeWaitingRoom(const NetTable& table) {
 
 void NetController::TikOntable() {
     FormFields fields = seatFields();
-    fields.emplace_back("turntoken", turntoken);
+    fields.emplace_back("turntoken", _stateWanted ? "0" : turntoken);
     fields.emplace_back("chatseen", std::to_string(_chatSeen));
     StartNetActionTikRequest<NetTable>(host + urlgametable, signedForm(fields),
                                        std::bind_front(&NetController::takeTable, this), dispatcher());
@@ -72,7 +75,8 @@ void NetController::takeTable(const NetTable& table) {
     if (const auto own = std::ranges::find(present, localplayer.netindex, &DataLogin::netindex); own != present.end())
         localplayer.friendslistindex = own->friendslistindex;
     if (!table.subdata.data.empty()) {
-        noteUploadHeld(table.subdata.data);
+        _stateWanted = false;
+        judgeMove(table.subdata.data);
         NetActionOnTableData(table.subdata.data);
     }
     NetActionOnTable(table);
@@ -89,14 +93,23 @@ std::vector<NetController::TableMessage> NetController::unseenLines(const std::v
     return unseen;
 }
 
-void NetController::noteUploadHeld(const std::string& state) {
-    if (!_upload.running())
-        return;
+void NetController::judgeMove(const std::string& state) {
     const auto held = fromJson<GameOnlineData>(state);
-    if (held && held->composedWordlist.size() >= _uploadedWords) {
-        logLine("the table holds the move");
-        _upload.stop();
-    }
+    const MoveUpload::Fate fate = held ? _move.judge(*held) : MoveUpload::Fate::underway;
+    if (fate == MoveUpload::Fate::underway)
+        return;
+    logLine(fate == MoveUpload::Fate::taken ? "the table holds the move" : "the table does not hold the move");
+    _upload.stop();
+    _move.end();
+    watchMove();
+    if (fate != MoveUpload::Fate::taken && _moveNotTaken)
+        _moveNotTaken(fate);
+}
+
+void NetController::wantState(std::string_view why) {
+    logLine(fmt::format("the move: {}", why));
+    _move.noteRefusal(why);
+    _stateWanted = true;
 }
 
 void NetController::ButtonGameMake(const std::string& data) {
@@ -148,29 +161,20 @@ void NetController::ButtonTryCloseTable() {
     StartNetActionRequestDataRepeat<DataConnect>(host + urlgameclose, form(seatFields()), {}, {});
 }
 
-void NetController::SendData(const std::string& data, const std::function<void(bool reached)>& notTaken) {
+void NetController::SendData(const std::string& data, std::function<void(MoveUpload::Fate)> notTaken) {
     const FormFields fields{{"game_id", indextable.game_id}, {"gametoken", indextable.gametoken}, {"data", data}};
-    // Either way the move is not the table's: the next poll brings the state that the server holds, whatever it is.
-    const auto lost = [this, notTaken](bool reached) {
-        turntoken = "0";
-        if (notTaken)
-            notTaken(reached);
-    };
-    const auto take = [this, lost](const DataConnect& reply) {
-        if (reply.error == status::ok)
-            return;
-        logLine("the server refused the move: " + reply.error);
-        lost(true);
+    const auto take = [this](const DataConnect& reply) {
+        if (reply.error != status::ok)
+            wantState(reply.error);
     };
     // The table's polls tell when the connection is lost; an attempt that fails is no news.
-    const auto failed = [this, lost](std::string_view code) {
-        if (code != status::gaveUp)
-            return;
-        logLine("the move did not reach the server");
-        lost(false);
+    const auto failed = [this](std::string_view code) {
+        if (code == status::gaveUp)
+            wantState(code);
     };
-    _uploadedWords = fromJson<GameOnlineData>(data).value_or(GameOnlineData{}).composedWordlist.size();
-    _upload = StartNetActionRequestDataRepeat<DataConnect>(host + urlgameturn, form(fields), take, failed);
+    _move.begin(fromJson<GameOnlineData>(data).value_or(GameOnlineData{}), scene().time());
+    _moveNotTaken = std::move(notTaken);
+    _upload = StartNetActionRequestWhileSeated<DataConnect>(host + urlgameturn, form(fields), take, failed);
 }
 
 } // namespace lt

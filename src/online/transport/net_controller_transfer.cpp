@@ -1,6 +1,7 @@
 #include "online/transport/net_controller_transfer.h"
 
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/devices/devices.h"
 #include "engine/scene/scene.h"
 #include "online/transport/status.h"
@@ -69,7 +70,35 @@ Routine NetControllerTransfer::GetMultiRequest(std::string url, FormFields form,
         if (deliver(*transfer->reply(), onBody))
             co_return;
         logLine(fmt::format("repeat DataRepeat try= {} max= {}", attempt, maxsend));
-        report(onError, transfer->reply()->ok() ? status::emptyReply : status::attemptFailed);
+        reportAttempt(onError, *transfer->reply());
+    }
+    report(onError, status::gaveUp);
+}
+
+void NetControllerTransfer::reportAttempt(const OnError& onError, const HttpReply& reply) {
+    report(onError, reply.ok() ? status::emptyReply : status::attemptFailed);
+}
+
+double NetControllerTransfer::spreadPauseBefore(int attempt) {
+    const double pause = pauseBefore(attempt);
+    return randomFloat(static_cast<float>(pause), static_cast<float>(2 * pause));
+}
+
+Routine NetControllerTransfer::GetSeatedRequest(std::string url, FormFields form, OnBody onBody, OnError onError,
+                                                double longest) {
+    const double giveUp = scene().time() + longest;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt > 0)
+            co_await waitSeconds(spreadPauseBefore(attempt));
+        const double left = giveUp - scene().time();
+        if (secondsWithoutAnswer() >= patience || left <= 0)
+            break;
+        const auto transfer = post(url, form, std::min(attemptDeadline, left));
+        co_await waitForReply(*transfer);
+        if (deliver(*transfer->reply(), onBody))
+            co_return;
+        logLine(fmt::format("repeat while seated try= {}", attempt));
+        reportAttempt(onError, *transfer->reply());
     }
     report(onError, status::gaveUp);
 }

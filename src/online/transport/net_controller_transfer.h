@@ -4,6 +4,8 @@
 #include "engine/devices/http.h"
 #include "engine/scene/component.h"
 
+#include <limits>
+
 namespace lt {
 
 /// The four ways of posting a form. Replies arrive in later frames; a failure arrives as a status text. Any callback
@@ -40,6 +42,17 @@ public:
         OnBody onBody = reading(std::move(response));
         return startRoutine(GetMultiRequest(_url, std::move(_formFields), std::move(onBody),
                                             std::move(localrequesterror), within.value_or(patience)));
+    }
+    /// Tries until it gets through for as long as the server keeps the seat, which the answered polls prove, and at
+    /// most `longest` seconds; reports every failed attempt, and "9001" at the end. The pauses between attempts are
+    /// drawn at random, so that a link that flaps cannot keep catching them in its silences.
+    template <class T>
+    RoutineHandle StartNetActionRequestWhileSeated(const std::string& _url, FormFields _formFields, OnReply<T> response,
+                                                   OnError localrequesterror,
+                                                   double longest = std::numeric_limits<double>::infinity()) {
+        OnBody onBody = reading(std::move(response));
+        return startRoutine(
+            GetSeatedRequest(_url, std::move(_formFields), std::move(onBody), std::move(localrequesterror), longest));
     }
     /// One attempt. While a poll waits for its answer no other begins, and nothing aborts it but its deadline.
     template <class T>
@@ -81,8 +94,13 @@ private:
 
     /// Seconds to wait before that attempt, counted from 0: half a second before the second, doubling up to three.
     static double pauseBefore(int attempt);
+    /// The same, drawn from the second half of the double of that pause at random.
+    static double spreadPauseBefore(int attempt);
     void startPoll(const std::string& url, FormFields form, OnBody onBody, OnError onError);
     Routine GetMultiRequest(std::string url, FormFields form, OnBody onBody, OnError onError, double within);
+    Routine GetSeatedRequest(std::string url, FormFields form, OnBody onBody, OnError onError, double longest);
+    /// Whether a request's attempt that failed is a failure or a foreign answer, which it reports.
+    static void reportAttempt(const OnError& onError, const HttpReply& reply);
     Routine GetTikRequest(OnBody onBody, OnError onError);
     static Routine keepUntilAnswered(std::unique_ptr<HttpTransfer> transfer);
     /// Whether the reply was the expected record; logs why not.

@@ -64,6 +64,17 @@ std::string LocalizationText::moveRefused() {
                                    "its way."});
 }
 
+std::string LocalizationText::moveWithoutSession() {
+    return Language::localization({"Сервер не принял ваше слово: он не узнал вас. Войдите снова.",
+                                   "The game server did not take your word: it did not know who you were. Please log "
+                                   "in again."});
+}
+
+std::string LocalizationText::moveUnlawful() {
+    return Language::localization({"Сервер не принял ваше слово: он нашёл ход не по правилам.",
+                                   "The game server did not take your word: it found the move against the rules."});
+}
+
 std::string LocalizationText::moveUndelivered() {
     return Language::localization(
         {"Ваше слово не дошло до игрового сервера.", "Your word did not reach the game server."});

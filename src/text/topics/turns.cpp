@@ -115,6 +115,10 @@ std::string LocalizationText::noConnection(const DotAlphas& alpha) {
     return Language::localization({"Нет связи", "No connection"}) + dots(alpha);
 }
 
+std::string LocalizationText::moveOnItsWay(const DotAlphas& alpha) {
+    return Language::localization({"Слово в пути", "Sending your word"}) + dots(alpha);
+}
+
 std::string LocalizationText::playerOffline(const DotAlphas& alpha) {
     return Language::localization({"Игрок без связи", "Player offline"}) + dots(alpha);
 }
