@@ -325,6 +325,92 @@ TEST_F(Online, WhenOneOfThreeVanishesOnTheirTurnTheOthersFinish) {
     EXPECT_EQ(devices[0]->game().players.playerslist.at(seat).playerGameScore.playerstatus, PlayerStatus::outgame);
 }
 
+struct EndLook {
+    std::string name;
+    std::string locale;
+    bool dark;
+    std::string createGame, yourTurn, connectionLost, win, gameScore;
+};
+
+class OnlineEnd : public Online, public testing::WithParamInterface<EndLook> {
+protected:
+    /// The dark purple theme with edges, sixth in the settings' list.
+    static void chooseDarkTheme(DriverProcess& driver) {
+        driver.tap("Button_config");
+        driver.tap("SelectThemeColor");
+        driver.command("press 360 904");
+        driver.command("release");
+        driver.wait(0.5);
+        driver.tap("Button_back");
+    }
+
+    /// Into the folder that LETTERTRAIL_SHOTS names, when it does.
+    static void photograph(DriverProcess& driver, const std::string& name) {
+        if (const char* folder = std::getenv("LETTERTRAIL_SHOTS"))
+            driver.shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+};
+
+// The other player's game is killed: the seat's time-out ends the game, with one toast at a time and the table last.
+TEST_P(OnlineEnd, AfterTheOpponentLeftReadsTheDepartureThenTheResultThenTheTable) {
+    const EndLook& look = GetParam();
+    server.emplace(6);
+    DriverOptions options = device(1);
+    options.locale = look.locale;
+    // The server's seat time-out is real time.
+    options.realTime = true;
+    DriverProcess ann(options);
+    options.seed = 2;
+    DriverProcess bob(options);
+    for (DriverProcess* driver : {&ann, &bob}) {
+        steps::passFirstRun(*driver);
+        if (look.dark && driver == &ann)
+            chooseDarkTheme(ann);
+        driver->tap("Button_online");
+        driver->waitFor(look.createGame);
+    }
+    sitDown({&ann, &bob});
+    // A word of her own makes her the winner once he is out with no points.
+    pollUntil({&ann, &bob}, [&] { return ann.sees(look.yourTurn) || bob.sees(look.yourTurn); });
+    if (bob.sees(look.yourTurn)) {
+        steps::playTurn(bob);
+        pollUntil({&ann, &bob}, [&] { return ann.sees(look.yourTurn); });
+    }
+    steps::playTurn(ann);
+    bob.kill();
+
+    // "NAME\nWin", where the table's "Win: 0" also follows a line break.
+    const auto winToast = [&] {
+        return std::ranges::any_of(ann.screen().items,
+                                   [&](const ScreenItem& item) { return item.text.ends_with("\n" + look.win); });
+    };
+    for (int step = 0; !ann.sees(look.connectionLost); ++step) {
+        ASSERT_LT(step, 120) << ann.screen().describe();
+        ann.wait(0.25);
+    }
+    EXPECT_FALSE(winToast()) << "the departure first, alone";
+    photograph(ann, look.name + "-departure");
+    for (int step = 0; !winToast(); ++step) {
+        ASSERT_LT(step, 40) << ann.screen().describe();
+        ann.wait(0.25);
+    }
+    EXPECT_FALSE(ann.sees(look.connectionLost)) << "then the result, alone";
+    photograph(ann, look.name + "-result");
+    ann.waitFor(look.gameScore);
+    ann.wait(1);
+    EXPECT_FALSE(winToast()) << "and the table stands clear";
+    photograph(ann, look.name + "-table");
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, OnlineEnd,
+                         testing::Values(EndLook{"English", "en", false, "Create a game", "Your turn",
+                                                 "connection lost", "Win", "Game score"},
+                                         EndLook{"Russian", "ru", false, "Создать игру", "Ваш ход", "связь потеряна",
+                                                 "Победа", "Счёт игры"},
+                                         EndLook{"EnglishDark", "en", true, "Create a game", "Your turn",
+                                                 "connection lost", "Win", "Game score"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
     // The game keeps trying for as long as the server keeps a seat, which the table's polls tell it.
     server.emplace(20);

@@ -80,9 +80,13 @@ void GameController::StartGUIGame() {
 }
 
 void GameController::showState() const {
+    refreshState();
+    history().showLastWord();
+}
+
+void GameController::refreshState() const {
     board().PrepareField();
     history().UpdateHistoryList();
-    history().showLastWord();
     strip().UpdatePlayers();
 }
 

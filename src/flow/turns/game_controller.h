@@ -40,8 +40,9 @@ public:
     TypeOverCondition GameOverCondition() const;
     /// Leaves the save slot alone, so that the game can be continued.
     void StopGame();
-    /// Stops the game and settles it, once.
-    void EndGame();
+    /// Stops the game and settles it, once. After news that the player is to read first, such as a departure, the
+    /// result waits `newsSeconds`, and the last word, which has stood on the board since it came, is not replayed.
+    void EndGame(float newsSeconds = 0);
 
     void NetActionMessage(const std::vector<NetTable::TableMessage>& messages);
     void NetActionOnTablePlayerOut(const DataLogin& player);
@@ -59,9 +60,11 @@ private:
     bool scoreWord(const std::string& word);
     static void announceBestWord(const Player& player, bool bestWord);
     void showState() const;
+    /// The same, but the last word's path is not replayed.
+    void refreshState() const;
     void showFullTime() const;
     void closeGameScreen() const;
-    void settle(float delay) const;
+    void settle(float delay, float newsSeconds);
     void showChatLine(const NetTable::TableMessage& message) const;
 
     bool _playing = false;

@@ -15,6 +15,8 @@ namespace {
 
 using namespace parts;
 
+constexpr const char* resultCall = "result";
+
 /// Whether the players who are out went by two skips, and not by leaving the table.
 bool outBySkips(const std::vector<Player>& players) {
     constexpr int skipsThatPutOut = 2;
@@ -60,16 +62,17 @@ void GameController::StopGame() {
     topBar().AlertTimer();
 }
 
-void GameController::EndGame() {
+void GameController::EndGame(float newsSeconds) {
     if (!isPlaying())
         return;
     StopGame();
     coreController.saveController.GameStateErase();
-    history().showLastWord();
+    if (newsSeconds == 0)
+        history().showLastWord();
     AudioController::Instance->PlayCompleteAllThemes();
     closeGameScreen();
     logEnd(typeOverCondition, game().players.playerslist);
-    settle(board().JumpAllLetters());
+    settle(board().JumpAllLetters(), newsSeconds);
 }
 
 void GameController::closeGameScreen() const {
@@ -82,16 +85,23 @@ void GameController::closeGameScreen() const {
     destroyNode(PopupMessageCloud::Instance->OnceMessage);
 }
 
-void GameController::settle(float delay) const {
+void GameController::settle(float delay, float newsSeconds) {
     menus().menuScores->SetPlayerListResult(coreController.scoreController.CalculateScore());
-    menus().menuScores->ShowResultDelay(delay + 1);
+    menus().menuScores->ShowResultDelay(newsSeconds + delay + 1);
     ServerController::Instance->SaveStatistics();
 
     strip().MakePlayerWin();
-    buttonBar().ActionTimer_EndGame();
+    if (newsSeconds > 0)
+        invoke(resultCall, newsSeconds, [this] {
+            // Not after the player has left for the menus, nor into the next game.
+            if (gameIs(GameType::online) && typeOverCondition != TypeOverCondition::none)
+                buttonBar().ActionTimer_EndGame();
+        });
+    else
+        buttonBar().ActionTimer_EndGame();
     buttonBar().SetActionTimer_EndGame();
     buttonBar().SetActionHowTurn_EndGame();
-    buttonBar().QuestForRate(delay);
+    buttonBar().QuestForRate(newsSeconds + delay);
 }
 
 } // namespace lt

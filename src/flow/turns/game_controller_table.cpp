@@ -11,6 +11,9 @@ namespace {
 
 using namespace parts;
 
+/// Until the departure's toast has gone, so that the result follows it alone.
+constexpr float departureReads = 2.5f;
+
 /// Until then the screen, the board and the end condition are still the last game's.
 bool awaitsFirstState() {
     return !ServerController::Instance->flagsCounter.guiready;
@@ -40,9 +43,9 @@ void GameController::NetActionOnTablePlayerOut(const DataLogin& player) {
 
     typeOverCondition = GameOverCondition();
     if (typeOverCondition != TypeOverCondition::none) {
-        // No further state will come to show a word that was still on its way.
-        showState();
-        EndGame();
+        // No further state will come; the board shows the departure's consequence without replaying the last word.
+        refreshState();
+        EndGame(departureReads);
     }
     PopupMessageChat::Instance->LockSend(*left);
 }
