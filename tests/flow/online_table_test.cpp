@@ -163,7 +163,9 @@ TEST_F(OnlineTable, ADepartureAndAStateInOnePollSettleTheGameOnce) {
     EXPECT_EQ(player(0).playerStatistics.win, 1);
     EXPECT_EQ(player(0).playerStatistics.exp, 4);
     EXPECT_EQ(player(1).playerGameScore.score, 0);
-    EXPECT_EQ(timerText(), "Win");
+    EXPECT_EQ(timerText(), "Game is complete") << "the departure is read first";
+    wait(3);
+    EXPECT_EQ(timerText(), "Win") << "then the result";
 }
 
 TEST_F(OnlineTable, WhatComesBeforeASecondGamesFirstStateWaitsForIt) {
