@@ -12,6 +12,9 @@
 namespace lt::server {
 namespace {
 
+/// Tables that one pass of the time-outs changes at most; those left over follow in the next passes, a second apart.
+constexpr std::ptrdiff_t mostChangedAtOnce = 256;
+
 struct Stored {
     std::string record;
     /// Null where an older server kept the state in the record.
@@ -156,22 +159,26 @@ void Tables::leave(const std::string& netindex) {
 
 void Tables::unseatSilent() {
     const Time oldest = _now() - _seatTimeout;
-    std::vector<std::string> silent;
+    std::vector<std::pair<Time, std::string>> silent;
     for (const auto& [id, table] : _byId) {
         for (const Seat& seat : table.seats) {
             if (!seat.vacated && seat.lastPoll < oldest)
-                silent.push_back(seat.netindex);
+                silent.emplace_back(seat.lastPoll, seat.netindex);
         }
     }
-    for (const std::string& netindex : silent)
-        leave(netindex);
+    // The longest silent first, and only so many at once: after a restart every seat that does not come back falls
+    // silent in the same second, and giving them all up in one pass would keep the others' polls waiting.
+    const auto leaving = std::min(std::ssize(silent), mostChangedAtOnce);
+    std::ranges::partial_sort(silent, silent.begin() + leaving);
+    for (auto left = silent.begin(); left != silent.begin() + leaving; ++left)
+        leave(left->second);
 }
 
 void Tables::skipLate(Duration grace) {
     const Time now = _now();
     std::vector<std::string> late;
     for (const auto& [id, table] : _byId) {
-        if (table.isLate(now, grace))
+        if (std::ssize(late) < mostChangedAtOnce && table.isLate(now, grace))
             late.push_back(id);
     }
     for (const std::string& id : late) {

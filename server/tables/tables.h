@@ -34,8 +34,11 @@ public:
     void notePoll(const Table& table, int seat, bool hasState);
     /// Does nothing for a player without a seat.
     void leave(const std::string& netindex);
+    /// Gives up the seats that have not polled for the seat time-out, at most a few hundred a pass, the longest silent
+    /// first.
     void unseatSilent();
-    /// Skips the turns whose time and `grace` have passed, as the turn players' games should have.
+    /// Skips the turns whose time and `grace` have passed, as the turn players' games should have; at most a few
+    /// hundred a pass.
     void skipLate(Duration grace);
 
 private:
