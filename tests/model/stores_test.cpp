@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Configuration, WhatWasSavedComesBack) {
-    config.configSystem = {.setSoundsUser = {.music = true}, .levelrobot = 3, .playersname = {"Ёж"}};
+    config.configSystem = {.setSoundsUser = {.music = true}, .levelrobot = 3, .playersname = {"Ёж"}, .givennames = {0}};
     const ConfigSystem saved = config.configSystem;
     config.Save();
     config.configSystem = {};
@@ -41,6 +41,25 @@ TEST_F(Configuration, AnIndexOutsideItsTableReadsAsItsDefault) {
               ConfigSystem{.longname = true});
     EXPECT_EQ(load(R"({"themesselector":13})").themesselector, 13);
     EXPECT_EQ(load(R"({"themesselector":14})").themesselector, 0);
+}
+
+TEST_F(Configuration, AListStoredBeforeItsGivenNamesWereKeptReadsThemByTheirForm) {
+    load(R"({"playersname":["Игрок1","Ann","Player3","Player7","Игрок5"]})");
+    Language::selectlang = 1;
+    CoreConfigController::CheckListNamesInStartConfig(config.configSystem.playersname);
+    const auto renames = config.FollowLanguage();
+    EXPECT_THAT(config.configSystem.playersname, ElementsAre("Player1", "Ann", "Player3", "Player7", "Player5",
+                                                             "Player6", "Player2", "Player8", "Player9", "Player10"))
+        << "Player7 at the fourth seat was typed, and the seventh gives way to it";
+    for (const auto& [from, to] : {std::pair{"Игрок1", "Player1"}, {"Игрок5", "Player5"}, {"Игрок2", "Player2"}})
+        EXPECT_EQ(
+            std::ranges::count_if(renames, [&](const auto& rename) { return rename.from == from && rename.to == to; }),
+            1)
+            << from;
+    EXPECT_EQ(std::ranges::count_if(renames, [](const auto& rename) { return rename.from == "Player7"; }), 0);
+    for (const auto& [earlier, now] :
+         {std::pair{"Игрок1", "Player1"}, {"Игрок2", "Player2"}, {"Игрок4", "Игрок4"}, {"Ann", "Ann"}})
+        EXPECT_EQ(config.CurrentName(earlier), now) << "a saved game's player " << earlier;
 }
 
 TEST_F(Configuration, TheNameListBecomesTenDistinctNames) {

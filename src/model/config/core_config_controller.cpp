@@ -37,13 +37,18 @@ bool sameDefaultName(std::string_view a, std::string_view b) {
     return number && number == defaultNumber(b);
 }
 
-/// A list stored before the game kept which names it gave is read by their form: a default name with its seat's own
-/// number was given. Seats added since are read the same way.
+/// A list stored before the game kept which names it gave is read by their form when it is loaded: a default name
+/// with its seat's own number was given.
+void readGivenNames(ConfigSystem& record) {
+    if (!record.givennames.empty())
+        return;
+    for (size_t seat = 0; seat < record.playersname.size(); ++seat)
+        record.givennames.push_back(defaultNumber(record.playersname[seat]) == std::to_string(seat + 1) ? 1 : 0);
+}
+
+/// Seats that the list gained since it was loaded were named by the game.
 void markGivenNames(ConfigSystem& record) {
-    std::vector<int>& given = record.givennames;
-    for (size_t seat = given.size(); seat < record.playersname.size(); ++seat)
-        given.push_back(defaultNumber(record.playersname[seat]) == std::to_string(seat + 1) ? 1 : 0);
-    given.resize(record.playersname.size());
+    record.givennames.resize(record.playersname.size(), 1);
 }
 
 void repairIndexes(ConfigSystem& record, size_t themeCount) {
@@ -76,6 +81,7 @@ CoreConfigController::~CoreConfigController() {
 void CoreConfigController::Load() {
     configSystem = loadRecord<ConfigSystem>(namepref()).value_or(ConfigSystem{});
     repairIndexes(configSystem, Themes.ThemeList.size());
+    readGivenNames(configSystem);
 }
 
 void CoreConfigController::Save() const {
@@ -110,20 +116,25 @@ bool CoreConfigController::CheckListNamesInStartConfig(std::vector<std::string>&
 std::vector<CoreConfigController::Rename> CoreConfigController::FollowLanguage() {
     std::vector<std::string>& names = configSystem.playersname;
     markGivenNames(configSystem);
-    const std::vector<std::string> before = names;
+    const auto given = [this](size_t seat) { return configSystem.givennames[seat] != 0; };
     for (size_t seat = 0; seat < names.size(); ++seat)
-        if (configSystem.givennames[seat])
+        if (given(seat))
             names[seat].clear();
     // A name that the player chose is never the one to give way.
     for (size_t seat = 0; seat < names.size(); ++seat)
-        if (configSystem.givennames[seat]) {
+        if (given(seat)) {
             const std::string own = defaultName(seat + 1);
             names[seat] = std::ranges::count(names, own) > 0 ? AddDefaultName(names) : own;
         }
+    // Whatever an earlier start or version recorded under the other language's form of a given name is this name's.
     std::vector<Rename> renames;
     for (size_t seat = 0; seat < names.size(); ++seat)
-        if (before[seat] != names[seat])
-            renames.push_back({before[seat], names[seat]});
+        if (given(seat))
+            for (const std::string& stem : LocalizationText::index40_16_forms()) {
+                std::string other = stem + std::string(*defaultNumber(names[seat]));
+                if (other != names[seat] && std::ranges::count(names, other) == 0)
+                    renames.push_back({std::move(other), names[seat]});
+            }
     return renames;
 }
 

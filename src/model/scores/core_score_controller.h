@@ -66,7 +66,7 @@ public:
     /// Deletes every local table.
     static void DropScores();
     /// Every local table's line of a local player named `from` goes by `to`; where `to` has a line already, the two
-    /// are added up.
+    /// are added up. Writes nothing when no table has such a line.
     static void RenameLocalPlayers(const std::vector<CoreConfigController::Rename>& renames);
 
     static std::string SetOnlineScoreName(Vec2i size, int lang, bool diagonal);

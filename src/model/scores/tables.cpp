@@ -124,19 +124,22 @@ void CoreScoreController::DropScores() {
 }
 
 void CoreScoreController::RenameLocalPlayers(const std::vector<CoreConfigController::Rename>& renames) {
-    if (renames.empty())
-        return;
-    const Preferences::Batch together(preferences());
+    std::vector<std::pair<std::string, BestScore>> changed;
     forEachLocalTable([&](const std::string& key) {
         std::optional<BestScore> table = CheckSavedStatistics(key);
         if (!table)
             return;
-        bool changed = false;
+        bool renamed = false;
         for (const auto& [from, to] : renames)
-            changed = rename(*table, from, to) || changed;
-        if (changed)
-            storeRecord(key, *table);
+            renamed = rename(*table, from, to) || renamed;
+        if (renamed)
+            changed.emplace_back(key, std::move(*table));
     });
+    if (changed.empty())
+        return;
+    const Preferences::Batch together(preferences());
+    for (const auto& [key, table] : changed)
+        storeRecord(key, table);
 }
 
 } // namespace lt
