@@ -61,7 +61,8 @@ protected:
             if (mover.turn(pair.game.playWord()) != "0")
                 return;
             record([&](Confirmed& confirmed) { ++confirmed.words[index]; });
-            if (move % 2 == 1 && pair.second.say(pair.first, "Hello!").as<NetTable::TableMessage>().serial > 0)
+            if (move % 2 == 1 &&
+                pair.second.say(pair.first, "Hello!", std::to_string(move)).as<NetTable::TableMessage>().serial > 0)
                 record([&](Confirmed& confirmed) { ++confirmed.linesToFirst[index]; });
         }
     }
