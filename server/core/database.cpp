@@ -88,6 +88,14 @@ ALTER TABLE game_tables ADD COLUMN state TEXT;
     // server computes them again at its start.
     R"(
 UPDATE accounts SET skeleton = NULL;
+)",
+    // A table's state, and each chat line, in rows of their own, so that a change writes only what it changed. Where
+    // a table has no state here, its row or its record holds it, and its record may hold chat lines too.
+    R"(
+CREATE TABLE table_states(id TEXT PRIMARY KEY, state TEXT NOT NULL);
+CREATE TABLE chat_lines(
+    table_id TEXT NOT NULL, netindex TEXT NOT NULL, serial INTEGER NOT NULL, line TEXT NOT NULL,
+    PRIMARY KEY(table_id, netindex, serial)) WITHOUT ROWID;
 )"};
 
 constexpr int schemaVersion = 1 + std::ssize(migrations);

@@ -1,11 +1,6 @@
 #include "server/tables/tables.h"
 
-#include "base/json.h"
-#include "base/log.h"
-#include "model/game/validation.h"
-
 #include <algorithm>
-#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -15,79 +10,11 @@ namespace {
 /// Tables that one pass of the time-outs changes at most; those left over follow in the next passes, a second apart.
 constexpr std::ptrdiff_t mostChangedAtOnce = 256;
 
-struct Stored {
-    std::string record;
-    /// Null where an older server kept the state in the record.
-    std::optional<std::string> state;
-};
-
-/// Nothing where the record is damaged. Standings beyond the seats, which an older server took, are dropped; the
-/// table is stored so at its next change, since rewriting them all would keep the players waiting at the start.
-std::optional<Table> readStored(Stored& stored) {
-    std::optional<Table> table = fromJson<Table>(stored.record);
-    if (table && table->data.empty() && stored.state)
-        table->data = std::move(*stored.state);
-    if (table)
-        table->parsed = fromJson<GameOnlineData>(table->data);
-    if (!table || !table->parsed || !isValid(*table->parsed, table->settings) ||
-        std::ssize(table->seats) > table->settings.countplayers)
-        return std::nullopt;
-    if (std::ssize(table->parsed->playersGameScore) > table->settings.countplayers) {
-        table->parsed->playersGameScore.resize(table->settings.countplayers);
-        table->data = toJson(*table->parsed);
-    }
-    return table;
-}
-
-/// On several threads, since the players wait for a restart.
-std::vector<std::optional<Table>> readAll(std::vector<Stored>& records) {
-    std::vector<std::optional<Table>> tables(records.size());
-    const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    {
-        std::vector<std::jthread> threads;
-        for (size_t reader = 0; reader < readers; ++reader) {
-            threads.emplace_back([&, reader] {
-                for (size_t which = reader; which < records.size(); which += readers)
-                    tables[which] = readStored(records[which]);
-            });
-        }
-    }
-    return tables;
-}
-
-/// Without the state, which is stored beside it as it came: written again inside the record, the state would cost
-/// more than all the rest of a move.
-std::string recordOf(Table& table) {
-    std::string state = std::exchange(table.data, {});
-    std::string record = toJson(table);
-    table.data = std::move(state);
-    return record;
-}
-
 } // namespace
 
 Tables::Tables(Database& database, Clock now, Duration seatTimeout, Watcher watcher)
     : _database(database), _now(std::move(now)), _seatTimeout(seatTimeout), _watcher(std::move(watcher)) {
-    // A few at a time, so that the texts never all stand in memory beside the tables.
-    constexpr size_t batch = 1024;
-    auto rows = _database.query("SELECT id, record, state FROM game_tables");
-    for (bool more = true; more;) {
-        std::vector<std::string> ids;
-        std::vector<Stored> records;
-        while (records.size() < batch && (more = rows.executeStep())) {
-            ids.push_back(rows.getColumn(0).getString());
-            const SQLite::Column state = rows.getColumn(2);
-            records.push_back(
-                {rows.getColumn(1).getString(), state.isNull() ? std::nullopt : std::optional(state.getString())});
-        }
-        std::vector<std::optional<Table>> tables = readAll(records);
-        for (size_t which = 0; which < tables.size(); ++which) {
-            if (tables[which])
-                keep(std::move(*tables[which]));
-            else
-                logLine("table " + ids[which] + " is damaged and was left out");
-        }
-    }
+    _store.readAll([this](Table table) { keep(std::move(table)); });
     for (auto& [id, table] : _byId) {
         for (Seat& seat : table.seats)
             seat.lastPoll = _now();
@@ -126,21 +53,14 @@ int Tables::openFrom(const std::string& maker) const {
 }
 
 void Tables::commit(Table table) {
+    const Table* before = find(table.id);
     _database.transaction([&] {
-        _watcher(find(table.id), table);
-        store(table);
+        _watcher(before, table);
+        _store.write(before, table);
     });
     forget(table.id);
     if (!table.isDeserted())
         keep(std::move(table));
-}
-
-void Tables::store(Table& table) {
-    if (table.isDeserted())
-        _database.run("DELETE FROM game_tables WHERE id = ?", table.id);
-    else
-        _database.run("INSERT INTO game_tables VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET record = ?2, state = ?3",
-                      table.id, recordOf(table), table.data);
 }
 
 void Tables::notePoll(const Table& table, int seat, bool hasState) {

@@ -2,6 +2,7 @@
 
 #include "server/core/database.h"
 #include "server/tables/table.h"
+#include "server/tables/table_store.h"
 
 #include <set>
 #include <unordered_map>
@@ -44,9 +45,9 @@ public:
 private:
     void keep(Table table);
     void forget(const std::string& id);
-    void store(Table& table);
 
     Database& _database;
+    TableStore _store{_database};
     const Clock _now;
     const Duration _seatTimeout;
     const Watcher _watcher;

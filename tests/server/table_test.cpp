@@ -319,24 +319,62 @@ TEST_F(Play, ARestartDropsTheStandingsBeyondTheSeatsThatAnOlderServerTook) {
     EXPECT_EQ(ann.turn(game.playWord()), "0");
 }
 
-TEST_F(Play, ATableWhoseStateAnOlderServerKeptInItsRecordGoesOn) {
+TEST_F(Play, ATableThatAnOlderServerStoredInOneRowGoesOnAndIsStoredApart) {
+    for (const bool inRecord : {true, false}) {
+        SampleGame game;
+        startGame(game, {&ann, &bob});
+        ann.turn(game.playWord());
+        ann.say(bob, "Hello!");
+        Table stored = fromJson<Table>(select("SELECT record FROM game_tables")).value();
+        EXPECT_EQ(stored.data, "") << "the state stands apart from the record";
+        EXPECT_THAT(stored.seats.at(1).inbox, IsEmpty()) << "and so do the chat lines";
+        stored.seats.at(1).inbox =
+            fromJson<std::vector<NetTable::TableMessage>>("[" + select("SELECT line FROM chat_lines") + "]").value();
+        if (inRecord)
+            stored.data = game.data();
+        {
+            SQLite::Database database((folder.path() / "server.db").string(), SQLite::OPEN_READWRITE, 10'000);
+            database.exec("DELETE FROM table_states; DELETE FROM chat_lines");
+            SQLite::Statement older(database, "UPDATE game_tables SET record = ?, state = ?");
+            older.bind(1, toJson(stored));
+            if (!inRecord)
+                older.bind(2, game.data());
+            older.exec();
+        }
+        restart();
+        bob.turntoken = "0";
+        const NetTable table = bob.poll();
+        EXPECT_EQ(table.subdata.data, game.data());
+        EXPECT_THAT(table.netdata.messagelist, SizeIs(1));
+        EXPECT_EQ(bob.turn(game.playWord()), "0");
+        EXPECT_EQ(select("SELECT state FROM table_states"), game.data());
+        EXPECT_EQ(select("SELECT count(*) FROM game_tables WHERE state IS NULL"), "1");
+        EXPECT_EQ(fromJson<Table>(select("SELECT record FROM game_tables"))->data, "");
+        ann.close();
+        bob.close();
+    }
+}
+
+TEST_F(Play, AChatLineAndItsConfirmationWriteNeitherTheStateNorTheRecord) {
     SampleGame game;
     startGame(game, {&ann, &bob});
     ann.turn(game.playWord());
-    Table stored = fromJson<Table>(select("SELECT record FROM game_tables")).value();
-    EXPECT_EQ(stored.data, "") << "the state stands beside the record";
-    stored.data = game.data();
+    const std::string record = select("SELECT record FROM game_tables");
     {
         SQLite::Database database((folder.path() / "server.db").string(), SQLite::OPEN_READWRITE, 10'000);
-        database.exec(
-            fmt::format("UPDATE game_tables SET record = '{}', state = NULL", replaceAll(toJson(stored), "'", "''")));
+        database.exec("CREATE TABLE written(what TEXT); "
+                      "CREATE TRIGGER state_written AFTER UPDATE ON table_states BEGIN "
+                      "INSERT INTO written VALUES('state'); END; "
+                      "CREATE TRIGGER record_written AFTER UPDATE ON game_tables BEGIN "
+                      "INSERT INTO written VALUES('record'); END;");
     }
-    restart();
-    bob.turntoken = "0";
-    EXPECT_EQ(bob.poll().subdata.data, game.data());
-    EXPECT_EQ(bob.turn(game.playWord()), "0");
-    EXPECT_EQ(select("SELECT state FROM game_tables"), game.data());
-    EXPECT_EQ(fromJson<Table>(select("SELECT record FROM game_tables"))->data, "");
+    ann.say(bob, "Hello!");
+    EXPECT_EQ(select("SELECT count(*) FROM chat_lines"), "1");
+    bob.chatseen = 0;
+    bob.poll();
+    bob.poll();
+    EXPECT_EQ(select("SELECT count(*) FROM chat_lines"), "0") << "the poll confirmed the line";
+    EXPECT_EQ(select("SELECT group_concat(what) FROM written"), "record") << "only the seat's chat serial";
 }
 
 } // namespace
