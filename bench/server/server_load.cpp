@@ -232,7 +232,9 @@ struct LoadedServer {
     }
 
     TempFolder folder;
-    ServerProcess process{folder.path()};
+    /// The crowd comes from few addresses, each with hundreds of players, which the limits for one address would
+    /// turn away as a flood: they stand as high as the whole server's.
+    ServerProcess process{folder.path(), {"--tables-per-address", "1000000", "--most-waiting-per-address", "1000000"}};
 };
 
 double percentile(std::vector<double>& values, int percent) {
