@@ -1,3 +1,4 @@
+#include "server/core/secrets.h"
 #include "server/fixture.h"
 #include "support/power_cut_disk.h"
 
@@ -5,6 +6,7 @@
 #include <fmt/core.h>
 #include <mutex>
 #include <numeric>
+#include <re2/re2.h>
 
 namespace lt::server {
 namespace {
@@ -160,6 +162,35 @@ TEST_F(PowerCut, LeavesAWholeDatabaseWithEverythingThatItsAnswersConfirmed) {
     EXPECT_GT(std::accumulate(last.words.begin(), last.words.end(), 0), 0);
     for (const auto& cut : cuts)
         expectKept(*cut, pairs);
+}
+
+/// The worst moments: the mail has just been written, and the page has just said that the password has changed.
+TEST_F(PowerCut, KeepsAMailedLinksTicketAndAChangedPasswordThatItJustConfirmed) {
+    std::mt19937 chance(UnitTest::GetInstance()->random_seed());
+    const auto selected = [](const fs::path& image, const std::string& sql, const std::string& value) {
+        SQLite::Database database((image / "server.db").string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement query(database, sql);
+        query.bind(1, value);
+        return query.executeStep() ? query.getColumn(0).getString() : "";
+    };
+    const Device ann = member("ann");
+    ASSERT_EQ(Device(url).askToReset("ann@example.org", "a new password"), "400");
+    const std::string link = linkIn(takeMail());
+    const TempFolder mailed;
+    disk.cut(mailed.path(), PowerCutDisk::Kept::syncedOnly, chance);
+    std::string token;
+    ASSERT_TRUE(RE2::PartialMatch(link, R"(token=(\w+))", &token));
+    EXPECT_EQ(selected(mailed.path(), "SELECT count(*) FROM tickets WHERE digest = ?", digest(token)), "1")
+        << "the link works";
+
+    ASSERT_THAT(Browser(url).get(confirm(link, "a new password")).body, HasSubstr("Your password has changed"));
+    const TempFolder changed;
+    disk.cut(changed.path(), PowerCutDisk::Kept::syncedOnly, chance);
+    EXPECT_TRUE(verifyPassword(
+        selected(changed.path(), "SELECT password_hash FROM accounts WHERE address = ?", "ann@example.org"),
+        "a new password"));
+    EXPECT_EQ(selected(changed.path(), "SELECT count(*) FROM sessions WHERE netindex = ?", ann.me.netindex), "0")
+        << "the session that the old password opened has ended";
 }
 
 } // namespace
