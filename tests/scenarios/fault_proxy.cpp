@@ -22,8 +22,25 @@ FaultProxy::~FaultProxy() {
 
 void FaultProxy::set(Fault fault, std::string path) {
     const std::scoped_lock lock(_mutex);
-    _fault = fault;
-    _path = std::move(path);
+    _rules = {{fault, std::move(path)}};
+    _since = std::chrono::steady_clock::now();
+}
+
+void FaultProxy::also(Fault fault, std::string path) {
+    const std::scoped_lock lock(_mutex);
+    _rules.insert(_rules.begin(), {fault, std::move(path)});
+}
+
+Fault FaultProxy::faultFor(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    const auto rule =
+        std::ranges::find_if(_rules, [&](const Rule& rule) { return path.find(rule.path) != std::string::npos; });
+    if (rule == _rules.end())
+        return Fault::none;
+    if (rule->fault != Fault::flapping)
+        return rule->fault;
+    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - _since).count();
+    return static_cast<long>(since / flapSeconds) % 2 == 0 ? Fault::silence : Fault::none;
 }
 
 int FaultProxy::forwarded(const std::string& path) const {
@@ -33,13 +50,7 @@ int FaultProxy::forwarded(const std::string& path) const {
 }
 
 std::optional<LoopbackServer::Reply> FaultProxy::answer(const LoopbackServer::Request& request) {
-    Fault fault = Fault::none;
-    {
-        const std::scoped_lock lock(_mutex);
-        if (request.path.find(_path) != std::string::npos)
-            fault = _fault;
-    }
-    switch (fault) {
+    switch (faultFor(request.path)) {
     case Fault::none: return forward(request);
     case Fault::late: {
         auto reply = forward(request);
@@ -52,7 +63,8 @@ std::optional<LoopbackServer::Reply> FaultProxy::answer(const LoopbackServer::Re
             reply->spreadSeconds = trickleSeconds;
         return reply;
     }
-    case Fault::silence: holdUntilTheEnd(); return std::nullopt;
+    case Fault::silence:
+    case Fault::flapping: holdUntilTheEnd(); return std::nullopt;
     case Fault::refused: return std::nullopt;
     case Fault::lostReply:
         forward(request);

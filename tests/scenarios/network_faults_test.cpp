@@ -34,6 +34,7 @@ struct Case {
     Cost cost;
     bool chat = false; ///< meanwhile the other player says "Hello!" to the mover twice
     std::string locale = "en";
+    Fault polls = Fault::none; ///< meanwhile, what the table polls of the same networks meet
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& fault) {
@@ -41,16 +42,25 @@ std::ostream& operator<<(std::ostream& out, const Case& fault) {
 }
 
 struct Texts {
-    std::string createGame, yourTurn, gameScore, noConnection, connectionLost, theyLost;
+    std::string createGame, yourTurn, gameScore, noConnection, connectionLost, theyLost, moveOnItsWay;
 };
 
 Texts textsIn(const std::string& locale) {
     if (locale == "ru")
-        return {"Создать игру",  "Ваш ход", "Счёт игры", "Нет связи", "Связь с игровым сервером потеряна.",
-                "связь потеряна"};
-    return {"Create a game",  "Your turn", "Game score", "No connection", "The connection to the game server was lost.",
-            "connection lost"};
+        return {"Создать игру",   "Ваш ход",     "Счёт игры", "Нет связи", "Связь с игровым сервером потеряна.",
+                "связь потеряна", "Слово в пути"};
+    return {"Create a game",
+            "Your turn",
+            "Game score",
+            "No connection",
+            "The connection to the game server was lost.",
+            "connection lost",
+            "Sending your word"};
 }
+
+/// What a game logs when it tells the player that the server did not take a move, or that it did not reach it.
+const auto moveNotTaken = testing::AnyOf(testing::HasSubstr("does not hold the move"),
+                                         testing::HasSubstr("refused the move"), testing::HasSubstr("did not reach"));
 
 /// Until the condition holds; the games go on by themselves meanwhile.
 bool within(double seconds, const std::function<bool()>& condition) {
@@ -64,7 +74,8 @@ bool within(double seconds, const std::function<bool()>& condition) {
 
 class TwoGamesBehindProxies : public testing::Test {
 protected:
-    explicit TwoGamesBehindProxies(const std::string& locale = "en") : locale(locale), texts(textsIn(locale)) {}
+    explicit TwoGamesBehindProxies(const std::string& locale = "en", int seatSeconds = seatTimeout)
+        : locale(locale), texts(textsIn(locale)), server(seatSeconds) {}
 
     DriverOptions device(const FaultProxy& network, int seed) const {
         return {.locale = locale,
@@ -88,6 +99,27 @@ protected:
         ASSERT_TRUE(within(60, [&] { return ann->screen().find("button_tips") && bob->screen().find("button_tips"); }));
     }
 
+    /// Both games at a table.
+    void sitDownBoth() {
+        ann.emplace(device(annNet, 1));
+        bob.emplace(device(bobNet, 2));
+        sitDown();
+    }
+
+    struct Sides {
+        DriverProcess* mover;
+        DriverProcess& other;
+        FaultProxy& moversNet;
+    };
+
+    /// Once the first turn has opened.
+    Sides firstTurn() {
+        DriverProcess* mover = nullptr;
+        if (!within(30, [&] { return (mover = whoseTurn()); }))
+            throw std::runtime_error("no turn opened\n" + logs());
+        return {mover, mover == &*ann ? *bob : *ann, mover == &*ann ? annNet : bobNet};
+    }
+
     DriverProcess* whoseTurn() {
         for (DriverProcess* driver : {&*ann, &*bob})
             if (driver->sees(texts.yourTurn))
@@ -99,7 +131,8 @@ protected:
     bool isOver(DriverProcess& driver) const { return steps::isOver(driver) || driver.sees(texts.gameScore); }
     bool bothOver() { return isOver(*ann) && isOver(*bob); }
 
-    void playToTheEnd() {
+    /// `beforeMove` hears of each move before it is made.
+    void playToTheEnd(const std::function<void(const DriverProcess&)>& beforeMove = {}) {
         for (int moves = 0; moves < 20; ++moves) {
             DriverProcess* mover = nullptr;
             ASSERT_TRUE(within(90, [&] { return (mover = whoseTurn()) || bothOver(); }))
@@ -107,6 +140,8 @@ protected:
                 << ann->screen().describe() << bob->screen().describe() << logs();
             if (!mover)
                 return;
+            if (beforeMove)
+                beforeMove(*mover);
             steps::playTurn(*mover);
         }
     }
@@ -148,21 +183,35 @@ protected:
     }
 
     /// In the chat panel, which must be open.
-    static int hellosHeard(DriverProcess& driver) {
+    static std::string chatLog(DriverProcess& driver) {
         const Screen screen = driver.screen();
         const ScreenItem* log = screen.find("prefTextMessage");
-        return log ? static_cast<int>(split(log->text, "Hello!").size()) - 1 : -1;
+        return log ? log->text : "";
+    }
+    static int hellosHeard(DriverProcess& driver) {
+        return static_cast<int>(split(chatLog(driver), "Hello!").size()) - 1;
     }
 
     void setFault(FaultProxy& network, const Case& fault) {
-        network.set(fault.fault, fault.path);
-        if (fault.onBoth)
-            (&network == &annNet ? bobNet : annNet).set(fault.fault, fault.path);
+        for (FaultProxy* each : {&network, fault.onBoth ? &(&network == &annNet ? bobNet : annNet) : &network}) {
+            each->set(fault.fault, fault.path);
+            if (fault.polls != Fault::none)
+                each->also(fault.polls, "/table/table");
+        }
+    }
+
+    /// Neither game was told of a move that did not count, nor gave the game up.
+    void expectNoMoveLost() {
+        for (DriverProcess* driver : {&*ann, &*bob}) {
+            const std::vector<std::string> lines = split(driver->log(), "\n");
+            EXPECT_THAT(lines, testing::Not(testing::Contains("9001")));
+            EXPECT_THAT(lines, testing::Not(testing::Contains(moveNotTaken)));
+        }
     }
 
     const std::string locale;
     const Texts texts;
-    LocalServer server{seatTimeout};
+    LocalServer server;
     FaultProxy annNet{server.host};
     FaultProxy bobNet{server.host};
     std::optional<DriverProcess> ann;
@@ -178,13 +227,8 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     const Case& fault = GetParam();
     if (fault.seconds == 0)
         setFault(annNet, fault);
-    ann.emplace(device(annNet, 1));
-    bob.emplace(device(bobNet, 2));
-    sitDown();
-    DriverProcess* mover = nullptr;
-    ASSERT_TRUE(within(30, [&] { return (mover = whoseTurn()); }));
-    DriverProcess& other = mover == &*ann ? *bob : *ann;
-    FaultProxy& moversNet = mover == &*ann ? annNet : bobNet;
+    sitDownBoth();
+    auto [mover, other, moversNet] = firstTurn();
 
     const auto began = steady_clock::now();
     if (fault.seconds > 0)
@@ -194,9 +238,11 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     const ComposedWord move = mover->game().composedWordlist.at(played);
     if (fault.chat)
         sayHelloTwice(other);
+    const double left = fault.seconds - Seconds(steady_clock::now() - began).count();
     if (fault.seconds >= 7 && (fault.path.empty() || fault.path == "/table/table")) {
-        const double left = fault.seconds - Seconds(steady_clock::now() - began).count();
         EXPECT_TRUE(within(left, [&] { return mover->sees(texts.noConnection); })) << "while the game tries";
+    } else if (fault.seconds >= 7 && fault.path == "/table/turn") {
+        EXPECT_TRUE(within(left, [&] { return mover->sees(texts.moveOnItsWay); })) << "while the move is on its way";
     }
 
     if (fault.cost == Cost::theGame) {
@@ -222,7 +268,7 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     if (fault.seconds > 0) {
         std::this_thread::sleep_until(began + Seconds(fault.seconds));
         Case over = fault;
-        over.fault = Fault::none;
+        over.fault = over.polls = Fault::none;
         setFault(moversNet, over);
     }
     if (fault.chat) {
@@ -237,8 +283,81 @@ TEST_P(NetworkFaults, CostOnlyWhatTheSeatTimeOutSays) {
     ASSERT_TRUE(within(30, [&] { return bothOver(); }));
     EXPECT_EQ(outcome(*ann), outcome(*bob));
     EXPECT_EQ(toJson(ann->game().composedWordlist.at(played)), toJson(move)) << "the move made during the fault";
-    for (DriverProcess* driver : {&*ann, &*bob})
-        EXPECT_THAT(split(driver->log(), "\n"), testing::Not(testing::Contains("9001")));
+    expectNoMoveLost();
+}
+
+/// With the seat time-out of the game's own server, so that the mover's polls may be silent for longer than a move's
+/// attempt.
+class ALongerSeat : public TwoGamesBehindProxies {
+protected:
+    ALongerSeat() : TwoGamesBehindProxies("en", 20) {}
+};
+
+// The move reaches the server and its answers are lost; the other player moves at once, while the mover's polls are
+// silent, so that the mover's retry comes after the other's move.
+TEST_F(ALongerSeat, AMoveTakenWhoseAnswersAreLostIsNeverShownAsRefused) {
+    sitDownBoth();
+    auto [mover, other, moversNet] = firstTurn();
+
+    moversNet.set(Fault::lostReply, "/table/turn");
+    moversNet.also(Fault::silence, "/table/table");
+    const size_t played = mover->game().composedWordlist.size();
+    steps::playTurn(*mover);
+    const auto began = steady_clock::now();
+    ASSERT_TRUE(within(6, [&] { return other.sees(texts.yourTurn); })) << logs();
+    steps::playTurn(other);
+    // The first attempt is still held, its answer lost; the next, 8 s after it, gets through.
+    std::this_thread::sleep_until(began + Seconds(6));
+    moversNet.set(Fault::silence, "/table/table");
+    std::this_thread::sleep_until(began + Seconds(12));
+    moversNet.set(Fault::none);
+
+    EXPECT_TRUE(within(10, [&] { return mover->game().composedWordlist.size() == played + 2; })) << logs();
+    EXPECT_GE(moversNet.forwarded("/table/turn"), 2) << "the retry came after the other's move";
+    playToTheEnd();
+    ASSERT_TRUE(within(30, [&] { return bothOver(); }));
+    EXPECT_EQ(outcome(*ann), outcome(*bob));
+    expectNoMoveLost();
+}
+
+// One player's link is silent 4 s and up 4 s, and what is sent into a silence is lost, for a whole game. Each of that
+// player's moves is made as a silence begins, where an attempt that waits 8 s ends in the next silence.
+TEST_F(TwoGamesBehindProxies, ALinkThatFlapsLetsEveryWordThrough) {
+    sitDownBoth();
+    const auto began = steady_clock::now();
+    annNet.set(Fault::flapping);
+    playToTheEnd([&](const DriverProcess& mover) {
+        if (&mover == &*ann)
+            annNet.set(Fault::flapping);
+    });
+    ASSERT_TRUE(within(30, [&] { return bothOver(); })) << logs();
+    EXPECT_EQ(outcome(*ann), outcome(*bob));
+    const Game game = ann->game();
+    EXPECT_EQ(std::ranges::count(game.composedWordlist, ComposeWordType::word, &ComposedWord::composetype), 1 + 6)
+        << "the starting word, and a word in every other cell";
+    expectNoMoveLost();
+    std::cout << fmt::format("a whole game through a link that flaps every {} s took {:.0f} s; {} moves of the player "
+                             "behind it reached the server\n",
+                             FaultProxy::flapSeconds, Seconds(steady_clock::now() - began).count(),
+                             annNet.forwarded("/table/turn"));
+}
+
+// Only the chat request's answers are lost, for twice the seat time-out.
+TEST_F(TwoGamesBehindProxies, AChatLineWhoseAnswersAreLostIsShownDeliveredAndHeardOnce) {
+    sitDownBoth();
+    annNet.set(Fault::lostReply, "/action/message");
+    openChat(*ann);
+    ann->tap("How are you");
+    const auto began = steady_clock::now();
+    std::this_thread::sleep_until(began + Seconds(2 * seatTimeout));
+    annNet.set(Fault::none);
+    EXPECT_TRUE(within(15, [&] { return chatLog(*ann).find("I: How are you") != std::string::npos; })) << logs();
+    EXPECT_EQ(chatLog(*ann), "I: How are you") << "delivered, once";
+    openChat(*bob);
+    EXPECT_TRUE(within(5, [&] { return chatLog(*bob).find("How are you") != std::string::npos; }));
+    EXPECT_EQ(split(chatLog(*bob), "How are you").size(), 2u) << "heard once";
+    std::cout << fmt::format("a chat line whose answers were lost for {} s was sent {} times, and shown delivered\n",
+                             2 * seatTimeout, annNet.forwarded("/action/message"));
 }
 
 TEST_F(TwoGamesBehindProxies, ASeatWhoseAnswerIsLostIsGivenUpSoonAndOnce) {
@@ -323,6 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LostRepliesToThePollsForSevenSeconds", Fault::lostReply, "/table/table", 7, true, Cost::nothing, true},
         Case{"TheMovesReplyLost", Fault::lostReply, "/table/turn", 6, false, Cost::nothing},
         Case{"TheMovesConnectionResetAfterTheServerTookIt", Fault::resetReply, "/table/turn", 6, false, Cost::nothing},
+        Case{"TheMovesRequestsVanishWhileItsPollsAreLate", Fault::silence, "/table/turn", 2 * seatTimeout, false,
+             Cost::nothing, false, "en", Fault::late},
         Case{"ASignInPageForSevenSeconds", Fault::signInPage, "", 7, true, Cost::nothing},
         Case{"ASilenceThriceTheSeatTimeOut", Fault::silence, "", 3 * seatTimeout, false, Cost::theGame, false, "ru"},
         Case{"ASilenceThriceTheSeatTimeOutInEnglish", Fault::silence, "", 3 * seatTimeout, false, Cost::theGame}),

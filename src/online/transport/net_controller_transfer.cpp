@@ -93,7 +93,10 @@ Routine NetControllerTransfer::GetSeatedRequest(std::string url, FormFields form
         const double left = giveUp - scene().time();
         if (secondsWithoutAnswer() >= patience || left <= 0)
             break;
-        const auto transfer = post(url, form, std::min(attemptDeadline, left));
+        // Spread too, so that the attempts do not keep the rhythm of a link that flaps.
+        const double deadline =
+            randomFloat(static_cast<float>(attemptDeadline / 2), static_cast<float>(attemptDeadline));
+        const auto transfer = post(url, form, std::min(deadline, left));
         co_await waitForReply(*transfer);
         if (deliver(*transfer->reply(), onBody))
             co_return;
