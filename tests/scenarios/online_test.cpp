@@ -452,7 +452,7 @@ TEST_F(Online, AServerBackWithinSixSecondsCostsNoMoveAndEndsNoGame) {
         return std::ranges::all_of(devices,
                                    [&](auto* driver) { return driver->game().composedWordlist.size() > played; });
     });
-    EXPECT_THAT(mover.log(), testing::HasSubstr("repeat DataRepeat try= 2 "));
+    EXPECT_THAT(mover.log(), testing::HasSubstr("repeat while seated try= 2"));
     const ComposedWord move = mover.game().composedWordlist.at(played);
     playToTheEnd(devices);
     EXPECT_EQ(outcome(ann), outcome(bob));

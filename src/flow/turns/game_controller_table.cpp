@@ -5,6 +5,7 @@
 #include "flow/turns/server_controller.h"
 #include "online/chat/popup_message_chat.h"
 #include "text/language.h"
+#include "ui/messages/popup_message.h"
 
 namespace lt {
 namespace {
@@ -34,15 +35,20 @@ void GameController::NetActionOnTablePlayerOut(const DataLogin& player) {
     // One whose polls had stopped did not leave: the server gave the seat up.
     const std::string name = escapeRichText(player.playername);
     const bool lost = player.interrupted || ServerController::Instance->wasInterrupted(player.netindex);
-    toast(lost ? LocalizationText::connectionLostBy(name) : LocalizationText::index44(name),
-          lost ? ColorController::Popup4 : ColorController::Popup1);
     ServerController::Instance->recordDeparture(player.netindex);
     const Player* left = coreController.playersController.GetPlayerByNetIndex(player.netindex);
-    if (!left || !isPlaying())
+    const bool playing = left && isPlaying();
+    if (playing)
+        typeOverCondition = GameOverCondition();
+    const bool ends = playing && typeOverCondition != TypeOverCondition::none;
+    // The departure that ends the game is the one thing to read, until the result follows it.
+    if (ends)
+        PopupMessage::Instance->FadeAway();
+    toast(lost ? LocalizationText::connectionLostBy(name) : LocalizationText::index44(name),
+          lost ? ColorController::Popup4 : ColorController::Popup1);
+    if (!playing)
         return;
-
-    typeOverCondition = GameOverCondition();
-    if (typeOverCondition != TypeOverCondition::none) {
+    if (ends) {
         // No further state will come; the board shows the departure's consequence without replaying the last word.
         refreshState();
         EndGame(departureReads);
