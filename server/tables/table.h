@@ -74,9 +74,9 @@ struct Table {
     PollReplies replies;
     /// `data` as read at its first use, or as the move that brought it was read, so that no state is read twice.
     mutable std::optional<GameOnlineData> parsed;
-    /// The record as it was last stored, without the state and the chat lines; empty while the table has to be
-    /// stored whole.
-    std::string storedRecord;
+    /// A digest of the record as it was last stored, without the state and the chat lines; empty while the table
+    /// has to be stored whole. A digest, since the records of all tables would take much memory.
+    std::string storedDigest;
 
     bool hasStarted() const { return std::ssize(seats) == settings.countplayers; }
     bool isDeserted() const;

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "model/game/validation.h"
+#include "server/core/secrets.h"
 
 #include <algorithm>
 #include <map>
@@ -37,11 +38,11 @@ std::optional<Table> readStored(Stored& stored) {
         return std::nullopt;
     const bool hasLines = std::ranges::any_of(table->seats, [](const Seat& seat) { return !seat.inbox.empty(); });
     if (!stored.isOlder && !hasLines)
-        table->storedRecord = std::move(stored.record);
+        table->storedDigest = digest(stored.record);
     if (std::ssize(table->parsed->playersGameScore) > table->settings.countplayers) {
         table->parsed->playersGameScore.resize(table->settings.countplayers);
         table->data = toJson(*table->parsed);
-        table->storedRecord.clear();
+        table->storedDigest.clear();
     }
     return table;
 }
@@ -150,16 +151,17 @@ void TableStore::write(const Table* before, Table& after) {
             _database.run(sql, after.id);
         return;
     }
-    const bool whole = !before || before->storedRecord.empty();
-    std::string record = recordOf(after);
-    if (whole || record != before->storedRecord)
+    const bool whole = !before || before->storedDigest.empty();
+    const std::string record = recordOf(after);
+    std::string stored = digest(record);
+    if (whole || stored != before->storedDigest)
         _database.run("INSERT INTO game_tables(id, record) VALUES(?1, ?2) "
                       "ON CONFLICT DO UPDATE SET record = ?2, state = NULL",
                       after.id, record);
     if (whole || after.data != before->data)
         _database.run("REPLACE INTO table_states VALUES(?, ?)", after.id, after.data);
     writeChat(whole ? nullptr : before, after);
-    after.storedRecord = std::move(record);
+    after.storedDigest = std::move(stored);
 }
 
 /// The lines that came, and the lines that went, of each seat.
