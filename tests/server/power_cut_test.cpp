@@ -55,6 +55,15 @@ protected:
 
     static std::unique_ptr<Running> start(const fs::path& data) { return std::make_unique<Running>(data); }
 
+    /// The same player, as its game reaches another server: with its cookies, its login and its table.
+    static Device seenFrom(const Running& server, const Device& device) {
+        Device copy(server.url());
+        copy.cookies = device.cookies;
+        copy.me = device.me;
+        copy.table = device.table;
+        return copy;
+    }
+
     /// Plays until `stop`, or until the board is nearly full, counting what the answers confirm.
     void play(Pair& pair, size_t index, const std::atomic<bool>& stop) {
         constexpr int movesOnTheBoard = 9 * 8 - 2;
@@ -98,11 +107,7 @@ protected:
         }
         const auto after = start(cut.image.path());
         for (size_t index = 0; index < pairs.size(); ++index) {
-            Device first(after->url());
-            first.cookies = pairs[index].first.cookies;
-            first.me = pairs[index].first.me;
-            first.table = pairs[index].first.table;
-            const NetTable table = first.poll();
+            const NetTable table = seenFrom(*after, pairs[index].first).poll();
             ASSERT_EQ(table.error, "0");
             const auto state = fromJson<GameOnlineData>(table.subdata.data);
             ASSERT_TRUE(state);
@@ -162,6 +167,20 @@ TEST_F(PowerCut, LeavesAWholeDatabaseWithEverythingThatItsAnswersConfirmed) {
     EXPECT_GT(std::accumulate(last.words.begin(), last.words.end(), 0), 0);
     for (const auto& cut : cuts)
         expectKept(*cut, pairs);
+}
+
+TEST_F(PowerCut, AnswersAMoveThatTheDiskCannotHoldAsBusyAndConfirmsItsRetryOnceItCan) {
+    Device ann = guest(), bob = guest();
+    SampleGame game;
+    startGame(game, {&ann, &bob});
+    disk.failSyncs(true);
+    EXPECT_EQ(ann.turn(game.playWord()), "HTTP 503");
+    disk.failSyncs(false);
+    EXPECT_EQ(ann.turn(game), "0") << "the game's retry";
+    std::mt19937 chance(UnitTest::GetInstance()->random_seed());
+    const TempFolder image;
+    disk.cut(image.path(), PowerCutDisk::Kept::syncedOnly, chance);
+    EXPECT_EQ(seenFrom(*start(image.path()), bob).poll().subdata.data, game.data());
 }
 
 /// The worst moments: the mail has just been written, and the page has just said that the password has changed.

@@ -63,6 +63,8 @@ int truncateWatched(sqlite3_file* file, sqlite3_int64 size) {
 int syncWatched(sqlite3_file* file, int flags) {
     WatchedFile& self = watched(file);
     const std::scoped_lock lock(current->mutex());
+    if (!self.path.empty() && current->syncsFail())
+        return SQLITE_IOERR_FSYNC;
     const int result = self.real->pMethods->xSync(self.real, flags);
     if (result == SQLITE_OK && !self.path.empty())
         current->synced(self.path);
@@ -314,6 +316,11 @@ void PowerCutDisk::cut(const fs::path& image, Kept kept, std::mt19937& chance) {
         }
         writeFileAtomically(image / fs::path(path).filename(), content);
     }
+}
+
+void PowerCutDisk::failSyncs(bool failing) {
+    const std::scoped_lock lock(_mutex);
+    _syncsFail = failing;
 }
 
 int PowerCutDisk::syncs() {

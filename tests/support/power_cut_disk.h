@@ -29,6 +29,8 @@ public:
     void cut(const std::filesystem::path& image, Kept kept, std::mt19937& chance);
     /// Syncs of files in the folder so far.
     int syncs();
+    /// While on, every sync of a file in the folder fails, as a failing disk's would.
+    void failSyncs(bool failing);
 
     // What the file system reports; for it alone.
     struct Change {
@@ -42,6 +44,7 @@ public:
     void synced(const std::string& path);
     void deleted(const std::string& path);
     std::mutex& mutex() { return _mutex; }
+    bool syncsFail() const { return _syncsFail; }
 
 private:
     struct File {
@@ -53,6 +56,7 @@ private:
     std::mutex _mutex;
     std::map<std::string, File> _files;
     int _syncs = 0;
+    bool _syncsFail = false;
 };
 
 } // namespace lt
