@@ -84,7 +84,8 @@ protected:
                 .realTime = true};
     }
 
-    void sitDown() {
+    /// With that move timer, as the list shows it.
+    void sitDown(const std::string& timer = "--:--") {
         for (DriverProcess* driver : {&*ann, &*bob}) {
             steps::passFirstRun(*driver);
             driver->tap("Button_online");
@@ -92,7 +93,7 @@ protected:
         }
         ann->tap("MakeGame");
         steps::choose(*ann, "SelectFieldSize", "3x3");
-        steps::choose(*ann, "SelectTimer", "--:--");
+        steps::choose(*ann, "SelectTimer", timer);
         ann->tap("ButtonStartGame");
         bob->waitFor("3X3 1/2", 30);
         bob->tap("3X3 1/2");
@@ -100,10 +101,10 @@ protected:
     }
 
     /// Both games at a table.
-    void sitDownBoth() {
+    void sitDownBoth(const std::string& timer = "--:--") {
         ann.emplace(device(annNet, 1));
         bob.emplace(device(bobNet, 2));
-        sitDown();
+        sitDown(timer);
     }
 
     struct Sides {
@@ -318,6 +319,27 @@ TEST_F(ALongerSeat, AMoveTakenWhoseAnswersAreLostIsNeverShownAsRefused) {
     ASSERT_TRUE(within(30, [&] { return bothOver(); }));
     EXPECT_EQ(outcome(*ann), outcome(*bob));
     expectNoMoveLost();
+}
+
+// The move's requests vanish while its polls are answered, until the server's own timer has skipped the turn, 15 s and
+// the grace of 10 s after the game's own skip: then the move is given up, and the player told why.
+TEST_F(TwoGamesBehindProxies, AMoveThatTheServersTimerSkippedIsGivenUpAndToldSo) {
+    sitDownBoth("00:15");
+    auto [mover, other, moversNet] = firstTurn();
+    moversNet.set(Fault::silence, "/table/turn");
+    const size_t played = mover->game().composedWordlist.size();
+    steps::playTurn(*mover);
+    const auto began = steady_clock::now();
+    EXPECT_TRUE(within(40, [&] { return mover->sees("the turn had passed on"); })) << logs();
+    const double told = Seconds(steady_clock::now() - began).count();
+    const Game game = mover->game();
+    ASSERT_EQ(game.composedWordlist.size(), played + 1);
+    EXPECT_EQ(game.composedWordlist.back().composetype, ComposeWordType::skip) << "the board shows the server's state";
+    EXPECT_TRUE(within(5, [&] { return other.sees(texts.yourTurn); })) << "and the game goes on";
+    EXPECT_EQ(toJson(other.game().composedWordlist), toJson(game.composedWordlist));
+    std::cout << fmt::format("a move that never got through was given up {:.1f} s after it was made, when the server "
+                             "had skipped the turn of 15 s\n",
+                             told);
 }
 
 // One player's link is silent 4 s and up 4 s, and what is sent into a silence is lost, for a whole game. Each of that
