@@ -62,10 +62,11 @@ std::string LocalizationText::index40_10() {
 }
 
 std::string LocalizationText::index40_11() {
-    return noFreeGames() + "\n" +
-           Language::localization({"Если хотите видеть только друзей, коснитесь кнопки\n"
+    return Language::localization({"Свободных игр нет, но Вы можете создать свою игру.\n"
+                                   "Если хотите видеть только друзей, коснитесь кнопки\n"
                                    "[только друзья]\n"
                                    "(для зарегистрированных игроков)",
+                                   "There are no free games, but you can create your own game.\n"
                                    "If you want to see only friends, tap the\n"
                                    "[only friends] button\n"
                                    "(for registered players)"});
