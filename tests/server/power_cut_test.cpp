@@ -183,8 +183,9 @@ TEST_F(PowerCut, AnswersAMoveThatTheDiskCannotHoldAsBusyAndConfirmsItsRetryOnceI
     EXPECT_EQ(seenFrom(*start(image.path()), bob).poll().subdata.data, game.data());
 }
 
-/// The worst moments: the mail has just been written, and the page has just said that the password has changed.
-TEST_F(PowerCut, KeepsAMailedLinksTicketAndAChangedPasswordThatItJustConfirmed) {
+/// The worst moments: the last move has just been answered, the mail has just been written, and the page has just said
+/// that the password has changed.
+TEST_F(PowerCut, KeepsARecordAMailedLinksTicketAndAChangedPasswordThatItJustConfirmed) {
     std::mt19937 chance(UnitTest::GetInstance()->random_seed());
     const auto selected = [](const fs::path& image, const std::string& sql, const std::string& value) {
         SQLite::Database database((image / "server.db").string(), SQLite::OPEN_READWRITE);
@@ -192,7 +193,16 @@ TEST_F(PowerCut, KeepsAMailedLinksTicketAndAChangedPasswordThatItJustConfirmed) 
         query.bind(1, value);
         return query.executeStep() ? query.getColumn(0).getString() : "";
     };
-    const Device ann = member("ann");
+    Device ann = member("ann"), bob = member("bob");
+    finishGame(ann, bob);
+    const TempFolder settled;
+    disk.cut(settled.path(), PowerCutDisk::Kept::syncedOnly, chance);
+    EXPECT_EQ(selected(settled.path(),
+                       fmt::format("SELECT exp FROM scores WHERE account = ? AND name = '{}'", smallBoard),
+                       bob.me.netindex),
+              "4")
+        << "the record that the last move settled";
+
     ASSERT_EQ(Device(url).askToReset("ann@example.org", "a new password"), "400");
     const std::string link = linkIn(takeMail());
     const TempFolder mailed;
