@@ -329,7 +329,7 @@ struct EndLook {
     std::string name;
     std::string locale;
     bool dark;
-    std::string createGame, yourTurn, connectionLost, win, gameScore;
+    std::string createGame, yourTurn, connectionLost, abandoned, win, gameScore;
 };
 
 class OnlineEnd : public Online, public testing::WithParamInterface<EndLook> {
@@ -384,7 +384,10 @@ TEST_P(OnlineEnd, AfterTheOpponentLeftReadsTheDepartureThenTheResultThenTheTable
         return std::ranges::any_of(ann.screen().items,
                                    [&](const ScreenItem& item) { return item.text.ends_with("\n" + look.win); });
     };
-    for (int step = 0; !ann.sees(look.connectionLost); ++step) {
+    // Which of the two the departure says depends on whether a poll of hers came in the second between his
+    // interruption and the seat's time-out; either is the departure.
+    const auto departure = [&] { return ann.sees(look.connectionLost) || ann.sees(look.abandoned); };
+    for (int step = 0; !departure(); ++step) {
         ASSERT_LT(step, 120) << ann.screen().describe();
         ann.wait(0.25);
     }
@@ -394,7 +397,7 @@ TEST_P(OnlineEnd, AfterTheOpponentLeftReadsTheDepartureThenTheResultThenTheTable
         ASSERT_LT(step, 40) << ann.screen().describe();
         ann.wait(0.25);
     }
-    EXPECT_FALSE(ann.sees(look.connectionLost)) << "then the result, alone";
+    EXPECT_FALSE(departure()) << "then the result, alone";
     photograph(ann, look.name + "-result");
     ann.waitFor(look.gameScore);
     ann.wait(1);
@@ -404,11 +407,11 @@ TEST_P(OnlineEnd, AfterTheOpponentLeftReadsTheDepartureThenTheResultThenTheTable
 
 INSTANTIATE_TEST_SUITE_P(Online, OnlineEnd,
                          testing::Values(EndLook{"English", "en", false, "Create a game", "Your turn",
-                                                 "connection lost", "Win", "Game score"},
+                                                 "connection lost", "game abandoned", "Win", "Game score"},
                                          EndLook{"Russian", "ru", false, "Создать игру", "Ваш ход", "связь потеряна",
-                                                 "Победа", "Счёт игры"},
+                                                 "игра покинута", "Победа", "Счёт игры"},
                                          EndLook{"EnglishDark", "en", true, "Create a game", "Your turn",
-                                                 "connection lost", "Win", "Game score"}),
+                                                 "connection lost", "game abandoned", "Win", "Game score"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Online, WithTheServerGoneAGameEndsInAMessageAndTheMainMenu) {
